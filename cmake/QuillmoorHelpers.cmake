@@ -1,0 +1,50 @@
+# Shared build helpers.
+
+# Adds FOLDER itself when it has a CMakeLists.txt, else each direct child folder that has one.
+function(qm_add_subdirectories folder)
+  set(root "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+  if(EXISTS "${root}/CMakeLists.txt")
+    add_subdirectory("${root}")
+    return()
+  endif()
+  file(GLOB children LIST_DIRECTORIES true "${root}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${child}" AND EXISTS "${child}/CMakeLists.txt")
+      add_subdirectory("${child}")
+    endif()
+  endforeach()
+endfunction()
+
+function(qm_apply_sanitizers)
+  if(QM_SANITIZE)
+    list(JOIN QM_SANITIZE "," sanitizers)
+    add_compile_options(-fsanitize=${sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=${sanitizers})
+  endif()
+endfunction()
+
+# Project-wide warnings for our own targets.
+function(qm_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+endfunction()
+
+# qm_add_test_suite(NAME SOURCES a.cpp ... LIBS lib ...): one GoogleTest executable, each test a CTest test.
+function(qm_add_test_suite name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  qm_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# qm_add_benchmark(NAME SOURCES a.cpp ... LIBS lib ...): one Google Benchmark executable.
+function(qm_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  qm_warnings(${name})
+endfunction()
