@@ -13,6 +13,10 @@ void MainThreadQueue::post(std::function<void()> function) {
 }
 
 void MainThreadQueue::drain() {
+    // A poller may add or remove pollers; walk a copy.
+    auto pollers = pollers_;
+    for (auto& [id, poller] : pollers) poller();
+
     std::vector<std::function<void()>> ready;
     {
         std::lock_guard lock(mutex_);
@@ -21,6 +25,16 @@ void MainThreadQueue::drain() {
     for (auto& function : ready) {
         if (function) function();
     }
+}
+
+MainThreadQueue::PollerId MainThreadQueue::addPoller(std::function<void()> poller) {
+    PollerId id = nextPollerId_++;
+    pollers_.emplace_back(id, std::move(poller));
+    return id;
+}
+
+void MainThreadQueue::removePoller(PollerId id) {
+    std::erase_if(pollers_, [id](const auto& entry) { return entry.first == id; });
 }
 
 size_t MainThreadQueue::pendingCount() const {
