@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Decodes a PNG of any colour type to straight (not premultiplied) RGBA, rows top to bottom.
+// Returns nothing for bytes that are not a whole, valid PNG.
+std::optional<Image> decodePng(std::span<const uint8_t> bytes);
+
+// Encodes straight RGBA to PNG bytes; empty on failure.
+std::vector<uint8_t> encodePng(const Image& image);
+
+// Writes the image as a PNG file; false when the file cannot be written.
+bool writePngFile(const Image& image, const std::string& path);
+
+// Scales r, g, b by a in place, as textures expect them.
+void premultiplyAlpha(Image& image);
+// Divides r, g, b by a in place (fully transparent pixels become transparent black).
+void unpremultiplyAlpha(Image& image);
+
+}  // namespace engine

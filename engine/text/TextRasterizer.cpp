@@ -1,0 +1,143 @@
+#include "engine/text/TextRasterizer.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// A single-channel coverage image, rows top to bottom.
+struct Coverage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> alpha;
+
+    void blend(const FT_Bitmap& bitmap, int left, int top) {
+        for (unsigned row = 0; row < bitmap.rows; ++row) {
+            int y = top + static_cast<int>(row);
+            if (y < 0 || y >= height)
+                continue;
+            const uint8_t* src = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+            for (unsigned col = 0; col < bitmap.width; ++col) {
+                int x = left + static_cast<int>(col);
+                if (x < 0 || x >= width)
+                    continue;
+                uint8_t& dst = alpha[static_cast<size_t>(y) * width + x];
+                dst = static_cast<uint8_t>(dst + src[col] - dst * src[col] / 255);
+            }
+        }
+    }
+    uint8_t at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return 0;
+        return alpha[static_cast<size_t>(y) * width + x];
+    }
+};
+
+// Renders one glyph (stroked by strokeRadius 26.6 pixels when non-zero) into the coverage image.
+void drawGlyph(FT_Face face, uint32_t index, FT_Vector pen, FT_Stroker stroker, Coverage& into) {
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0)
+        return;
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0)
+        return;
+    if (stroker && glyph->format == FT_GLYPH_FORMAT_OUTLINE)
+        FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1);
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &pen, 1) == 0) {
+        auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
+        into.blend(bitmap->bitmap, bitmap->left, -bitmap->top);
+    }
+    FT_Done_Glyph(glyph);
+}
+
+// Porter-Duff "over" of a flat colour with coverage onto premultiplied pixels.
+void compose(std::vector<uint8_t>& rgba, const Coverage& coverage, int dx, int dy, Color4B color) {
+    for (int y = 0; y < coverage.height; ++y) {
+        for (int x = 0; x < coverage.width; ++x) {
+            unsigned c = coverage.at(x - dx, y - dy);
+            if (c == 0)
+                continue;
+            unsigned a = c * color.a / 255;
+            uint8_t* px = &rgba[(static_cast<size_t>(y) * coverage.width + x) * 4];
+            unsigned keep = 255 - a;
+            px[0] = static_cast<uint8_t>((color.r * a + px[0] * keep) / 255);
+            px[1] = static_cast<uint8_t>((color.g * a + px[1] * keep) / 255);
+            px[2] = static_cast<uint8_t>((color.b * a + px[2] * keep) / 255);
+            px[3] = static_cast<uint8_t>(a + px[3] * keep / 255);
+        }
+    }
+}
+
+}  // namespace
+
+RasterizedText rasterizeText(const TextLayout& layout, float fontSize, const TextEffects& effects,
+                             float pixelScale) {
+    RasterizedText out;
+    if (layout.contentSize.width <= 0 || layout.contentSize.height <= 0 || pixelScale <= 0)
+        return out;
+
+    const float outline = effects.outline ? std::max(0.0f, effects.outlineWidth) : 0.0f;
+    const Vec2 shadow = effects.shadow ? effects.shadowOffset : Vec2{};
+    // Glyph ink may reach past the advance box (italics, accents); a small extra margin keeps it.
+    const float margin = outline + 1.0f;
+    const float left = margin + std::max(0.0f, -shadow.x);
+    const float right = margin + std::max(0.0f, shadow.x);
+    const float bottom = margin + std::max(0.0f, -shadow.y);
+    const float top = margin + std::max(0.0f, shadow.y);
+
+    out.sizePoints = Size(layout.contentSize.width + left + right, layout.contentSize.height + top + bottom);
+    out.offset = Vec2(-left, -bottom);
+    Coverage fill;
+    fill.width = std::max(1, static_cast<int>(std::ceil(out.sizePoints.width * pixelScale)));
+    fill.height = std::max(1, static_cast<int>(std::ceil(out.sizePoints.height * pixelScale)));
+    fill.alpha.assign(static_cast<size_t>(fill.width) * fill.height, 0);
+    Coverage stroke = fill;
+
+    FT_Stroker stroker = nullptr;
+    if (outline > 0) {
+        FT_Stroker_New(FontLibrary::instance().library(), &stroker);
+        FT_Stroker_Set(stroker, static_cast<FT_Fixed>(outline * pixelScale * 64), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
+    }
+    const FontFace* sizedFace = nullptr;
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        FT_Face face = glyph.face->face();
+        if (glyph.face != sizedFace) {
+            FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(fontSize * pixelScale * 64), 72, 72);
+            sizedFace = glyph.face;
+        }
+        FT_Vector pen{static_cast<FT_Pos>(std::lround((glyph.x + left) * pixelScale * 64)),
+                      static_cast<FT_Pos>(-std::lround((glyph.baseline + top) * pixelScale * 64))};
+        drawGlyph(face, glyph.index, pen, nullptr, fill);
+        if (stroker)
+            drawGlyph(face, glyph.index, pen, stroker, stroke);
+    }
+    if (stroker)
+        FT_Stroker_Done(stroker);
+
+    out.image.width = fill.width;
+    out.image.height = fill.height;
+    out.image.rgba.assign(static_cast<size_t>(fill.width) * fill.height * 4, 0);
+    if (effects.shadow) {
+        Coverage silhouette = fill;
+        if (stroker) {
+            for (size_t i = 0; i < silhouette.alpha.size(); ++i) {
+                silhouette.alpha[i] = std::max(silhouette.alpha[i], stroke.alpha[i]);
+            }
+        }
+        compose(out.image.rgba, silhouette, static_cast<int>(std::lround(shadow.x * pixelScale)),
+                static_cast<int>(std::lround(-shadow.y * pixelScale)), effects.shadowColor);
+    }
+    if (outline > 0)
+        compose(out.image.rgba, stroke, 0, 0, effects.outlineColor);
+    compose(out.image.rgba, fill, 0, 0, effects.textColor);
+    return out;
+}
+
+}  // namespace engine
