@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dictionary {
+
+enum class ListFormat {
+    plain,     // one word a line
+    hunspell,  // a count line, then stems with optional "/flags" and tab-separated fields
+};
+
+// The entries of a word list, in file order; nothing when the file cannot be read.
+std::optional<std::vector<std::string>> readWordList(const std::string& path, ListFormat format);
+
+}  // namespace dictionary

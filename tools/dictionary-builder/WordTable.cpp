@@ -1,0 +1,89 @@
+#include "WordTable.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "Utf8.h"
+
+namespace dictionary {
+namespace {
+
+std::optional<std::u32string> normalise(const Language& language, const std::string& entry,
+                                        Capitals capitals) {
+    auto decoded = decodeUtf8(entry);
+    if (!decoded)
+        return std::nullopt;
+    return normaliseWord(language, *decoded, capitals);
+}
+
+// Ranks 1..n by falling count; equal counts keep alphabet order so the result does not depend on hashing.
+std::map<char32_t, int> ranksByCount(const std::u32string& letters, const std::map<char32_t, long>& counts) {
+    std::vector<char32_t> order(letters.begin(), letters.end());
+    std::stable_sort(order.begin(), order.end(),
+                     [&](char32_t a, char32_t b) { return counts.at(a) > counts.at(b); });
+    std::map<char32_t, int> ranks;
+    for (size_t i = 0; i < order.size(); ++i)
+        ranks[order[i]] = static_cast<int>(i) + 1;
+    return ranks;
+}
+
+}  // namespace
+
+std::vector<WordRow> buildWordRows(const Language& language, const std::vector<std::string>& words,
+                                   const std::vector<std::string>& commonestFirst) {
+    std::unordered_set<std::u32string> known;
+    std::vector<std::u32string> listOrder;
+    for (const auto& entry : words) {
+        auto word = normalise(language, entry, Capitals::dropProperNames);
+        if (word && known.insert(*word).second)
+            listOrder.push_back(std::move(*word));
+    }
+
+    std::vector<WordRow> rows;
+    std::unordered_set<std::u32string> popular;
+    for (const auto& entry : commonestFirst) {
+        auto word = normalise(language, entry, Capitals::lowerAll);
+        if (word && known.count(*word) > 0 && popular.insert(*word).second)
+            rows.push_back({*word, true});
+    }
+    for (auto& word : listOrder) {
+        if (popular.count(word) == 0)
+            rows.push_back({std::move(word), false});
+    }
+    return rows;
+}
+
+std::vector<LetterRow> buildLetterRows(const Language& language, const std::vector<WordRow>& rows) {
+    std::map<char32_t, long> occurrences;
+    std::map<char32_t, long> firsts;
+    for (char32_t letter : language.alphabet)
+        occurrences[letter] = firsts[letter] = 0;
+    long total = 0;
+    for (const auto& row : rows) {
+        if (!row.popular)
+            continue;
+        for (char32_t letter : row.word)
+            ++occurrences[letter];
+        ++firsts[row.word.front()];
+        total += static_cast<long>(row.word.size());
+    }
+
+    const auto ranks = ranksByCount(language.alphabet, occurrences);
+    const auto firstRanks = ranksByCount(language.alphabet, firsts);
+    std::vector<LetterRow> letters;
+    for (char32_t letter : language.alphabet) {
+        LetterRow row;
+        row.letter = letter;
+        row.rank = ranks.at(letter);
+        row.rankAsFirst = firsts.at(letter) > 0 ? firstRanks.at(letter) : cannotBeginRank;
+        row.freq = total > 0 ? static_cast<double>(occurrences.at(letter)) / static_cast<double>(total) : 0.0;
+        letters.push_back(row);
+    }
+    std::sort(letters.begin(), letters.end(),
+              [](const LetterRow& a, const LetterRow& b) { return a.rank < b.rank; });
+    return letters;
+}
+
+}  // namespace dictionary
