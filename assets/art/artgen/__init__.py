@@ -1,0 +1,1 @@
+"""Drawings of every game texture, written as SVG in points (the rasteriser scales them)."""

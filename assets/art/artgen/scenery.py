@@ -1,0 +1,1 @@
+"""Backgrounds and scenery of the home, level and wardrobe screens."""

@@ -1,0 +1,1 @@
+"""Interface pieces: buttons, alert frames, panels, icons."""
