@@ -2,8 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_GLYPH_H
-#include FT_STROKER_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
@@ -40,20 +39,23 @@ struct Coverage {
     }
 };
 
-// Renders one glyph (stroked by strokeRadius 26.6 pixels when non-zero) into the coverage image.
-void drawGlyph(FT_Face face, uint32_t index, FT_Vector pen, FT_Stroker stroker, Coverage& into) {
+// Renders one glyph into the coverage image; a non-zero grow (26.6 pixels) widens every edge outwards by
+// that much first, which gives the outline ring (much cheaper than stroking and the same for filled text).
+void drawGlyph(FT_Face face, uint32_t index, FT_Vector pen, FT_Pos grow, Coverage& into) {
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0)
         return;
-    FT_Glyph glyph = nullptr;
-    if (FT_Get_Glyph(face->glyph, &glyph) != 0)
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
         return;
-    if (stroker && glyph->format == FT_GLYPH_FORMAT_OUTLINE)
-        FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1);
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &pen, 1) == 0) {
-        auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
-        into.blend(bitmap->bitmap, bitmap->left, -bitmap->top);
+    if (grow > 0) {
+        // Emboldening widens by the strength with the bottom-left edges fixed: twice the ring, centred back.
+        FT_Outline_EmboldenXY(&slot->outline, 2 * grow, 2 * grow);
+        FT_Outline_Translate(&slot->outline, -grow, -grow);
     }
-    FT_Done_Glyph(glyph);
+    FT_Outline_Translate(&slot->outline, pen.x, pen.y);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+        return;
+    into.blend(slot->bitmap, slot->bitmap_left, -slot->bitmap_top);
 }
 
 // Porter-Duff "over" of a flat colour with coverage onto premultiplied pixels.
@@ -99,12 +101,7 @@ RasterizedText rasterizeText(const TextLayout& layout, float fontSize, const Tex
     fill.alpha.assign(static_cast<size_t>(fill.width) * fill.height, 0);
     Coverage stroke = fill;
 
-    FT_Stroker stroker = nullptr;
-    if (outline > 0) {
-        FT_Stroker_New(FontLibrary::instance().library(), &stroker);
-        FT_Stroker_Set(stroker, static_cast<FT_Fixed>(outline * pixelScale * 64), FT_STROKER_LINECAP_ROUND,
-                       FT_STROKER_LINEJOIN_ROUND, 0);
-    }
+    const auto grow = static_cast<FT_Pos>(std::lround(outline * pixelScale * 64));
     const FontFace* sizedFace = nullptr;
     for (const PlacedGlyph& glyph : layout.glyphs) {
         FT_Face face = glyph.face->face();
@@ -114,19 +111,17 @@ RasterizedText rasterizeText(const TextLayout& layout, float fontSize, const Tex
         }
         FT_Vector pen{static_cast<FT_Pos>(std::lround((glyph.x + left) * pixelScale * 64)),
                       static_cast<FT_Pos>(-std::lround((glyph.baseline + top) * pixelScale * 64))};
-        drawGlyph(face, glyph.index, pen, nullptr, fill);
-        if (stroker)
-            drawGlyph(face, glyph.index, pen, stroker, stroke);
+        drawGlyph(face, glyph.index, pen, 0, fill);
+        if (grow > 0)
+            drawGlyph(face, glyph.index, pen, grow, stroke);
     }
-    if (stroker)
-        FT_Stroker_Done(stroker);
 
     out.image.width = fill.width;
     out.image.height = fill.height;
     out.image.rgba.assign(static_cast<size_t>(fill.width) * fill.height * 4, 0);
     if (effects.shadow) {
         Coverage silhouette = fill;
-        if (stroker) {
+        if (grow > 0) {
             for (size_t i = 0; i < silhouette.alpha.size(); ++i) {
                 silhouette.alpha[i] = std::max(silhouette.alpha[i], stroke.alpha[i]);
             }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/GlContextAttributes.h"
+
+namespace engine {
+
+// What a program built on the engine gives the host that runs it. The host asks for the context attributes
+// before the GL surface exists, calls didFinishLaunching once the frame loop is ready, and the background and
+// foreground hooks whenever the program loses and regains the screen.
+class Application {
+  public:
+    virtual ~Application() = default;
+
+    virtual GlContextAttributes glContextAttributes() { return {}; }
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+};
+
+}  // namespace engine
