@@ -31,7 +31,9 @@ bool nestsDeeperThan(const rapidjson::Value& root, int maxDepth) {
 bool jsonParse(std::string_view text, rapidjson::Document& document) {
     if (text.empty())
         return false;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    // Full precision, so numbers this code does not own are written back exactly as they were read.
+    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(text.data(),
+                                                                                        text.size());
     if (document.HasParseError())
         return false;
     return !nestsDeeperThan(document, JSON_MAX_DEPTH);

@@ -114,16 +114,21 @@ CountLocalization countLocalizationLangAndCount(Language language, int count) {
     return CountLocalization::MANY;
 }
 
-Language languageForDeviceLanguageCode(const std::string& code) {
-    if (code == "fr")
-        return Language::fr;
-    if (code == "es")
-        return Language::es;
-    if (code == "ru" || code == "uk" || code == "be")
-        return Language::ru;
-    if (code == "pt")
-        return Language::pt;
-    return Language::en;
+Language languageForDeviceLanguage(engine::LanguageType deviceLanguage) {
+    switch (deviceLanguage) {
+        case engine::LanguageType::French:
+            return Language::fr;
+        case engine::LanguageType::Spanish:
+            return Language::es;
+        case engine::LanguageType::Russian:
+        case engine::LanguageType::Ukrainian:
+        case engine::LanguageType::Belarusian:
+            return Language::ru;
+        case engine::LanguageType::Portuguese:
+            return Language::pt;
+        default:
+            return Language::en;
+    }
 }
 
 void languageReplaceLetterIfNeeded(Language language, std::string& letter) {

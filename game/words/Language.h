@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Device.h"
+
 // The six languages; every table answers a value outside 0..5 like ru.
 enum class Language {
     ru = 0,
@@ -41,9 +43,9 @@ std::string languagePartName(LanguagePart part);
 std::string countLocalizationKeySuffix(CountLocalization form);
 CountLocalization countLocalizationLangAndCount(Language language, int count);
 
-// The game's language for a device language given as its ISO 639-1 code: French, Spanish, Russian
-// (also Ukrainian and Belarusian) and Portuguese have their own; every other language counts as English.
-Language languageForDeviceLanguageCode(const std::string& code);
+// The game's language for the device's: French, Spanish, Russian (also Ukrainian and Belarusian) and
+// Portuguese have their own; every other language, German included, counts as English.
+Language languageForDeviceLanguage(engine::LanguageType deviceLanguage);
 
 // Folds a single accented letter of es, pt or fr to its plain letter(s); anything else stays.
 void languageReplaceLetterIfNeeded(Language language, std::string& letter);

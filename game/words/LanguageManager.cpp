@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "game/app/Json.h"
 #include "game/app/UserDefaultsManager.h"
-#include "game/words/DeviceLanguage.h"
 #include "game/words/services/AnalyticsManager.h"
 
 namespace {
@@ -36,7 +36,7 @@ bool localizationTextsFromJson(const std::string& text, std::unordered_map<std::
 }
 
 Language languagePartDefaultLanguage(LanguagePart) {
-    return languageForDeviceLanguageCode(deviceLanguageCode());
+    return languageForDeviceLanguage(engine::Device::instance().language());
 }
 
 LanguageManager* LanguageManager::getInstance() {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "engine/platform/Device.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/words/LanguageManager.h"
 #include "tests/game/support/GameTestEnvironment.h"
@@ -14,7 +13,7 @@ class LanguageManagerTest : public game_testing::GameTest {
         GameTest::SetUp();
         for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             ::unsetenv(variable);
-        setDeviceLanguage("en_US.UTF-8");
+        setDeviceLanguage("en");
         writeResource(
             "localization/en.json",
             R"({"GAME_NAME":"Quillmoor","K_ONE":"one","K_MANY":"many","LANGUAGE_PART_APP":"Interface"})");
@@ -22,11 +21,11 @@ class LanguageManagerTest : public game_testing::GameTest {
                       R"({"GAME_NAME":"Квилмур","K_ONE":"одна","K_MANY":"много","K_OTHER":"несколько"})");
     }
     void TearDown() override {
-        ::unsetenv("LANG");
+        engine::Device::instance().setLanguageOverride("");
         GameTest::TearDown();
     }
 
-    static void setDeviceLanguage(const char* locale) { ::setenv("LANG", locale, 1); }
+    static void setDeviceLanguage(const char* code) { engine::Device::instance().setLanguageOverride(code); }
 
     static int stored(UserDefaultsItem item) {
         return UserDefaultsManager::getInstance()->getIntValue(item, -1);
@@ -34,7 +33,7 @@ class LanguageManagerTest : public game_testing::GameTest {
 };
 
 TEST_F(LanguageManagerTest, FirstRunOnAGermanDeviceTakesEnglishForBothAndReportsThem) {
-    setDeviceLanguage("de_DE.UTF-8");
+    setDeviceLanguage("de");
     LanguageManager* manager = LanguageManager::getInstance();
     EXPECT_EQ(manager->getLanguage(LanguagePart::game), Language::en);
     EXPECT_EQ(manager->getLanguage(LanguagePart::app), Language::en);
@@ -50,7 +49,7 @@ TEST_F(LanguageManagerTest, FirstRunOnAGermanDeviceTakesEnglishForBothAndReports
 }
 
 TEST_F(LanguageManagerTest, FirstRunOnAUkrainianDeviceTakesRussian) {
-    setDeviceLanguage("uk_UA.UTF-8");
+    setDeviceLanguage("uk");
     EXPECT_EQ(LanguageManager::getInstance()->getLanguage(LanguagePart::game), Language::ru);
     EXPECT_EQ(LanguageManager::getInstance()->getLanguage(LanguagePart::app), Language::ru);
     EXPECT_EQ(LanguageManager::getString("GAME_NAME"), "Квилмур");
@@ -112,7 +111,7 @@ TEST_F(LanguageManagerTest, RefusedFilesLeaveThePreviousTextsInPlace) {
 }
 
 TEST_F(LanguageManagerTest, FirstLoadOfAMissingFileGivesEmptyTexts) {
-    setDeviceLanguage("pt_BR.UTF-8");
+    setDeviceLanguage("pt");
     EXPECT_EQ(LanguageManager::getString("GAME_NAME"), "");
 }
 

@@ -69,13 +69,17 @@ TEST(LanguageTest, PluralSuffixes) {
 }
 
 TEST(LanguageTest, DeviceLanguageMapping) {
-    const std::vector<std::pair<std::string, Language>> cases = {
-        {"fr", Language::fr}, {"es", Language::es}, {"ru", Language::ru}, {"uk", Language::ru},
-        {"be", Language::ru}, {"pt", Language::pt}, {"de", Language::en}, {"en", Language::en},
-        {"it", Language::en}, {"", Language::en},
+    using engine::LanguageType;
+    const std::vector<std::pair<LanguageType, Language>> cases = {
+        {LanguageType::French, Language::fr},     {LanguageType::Spanish, Language::es},
+        {LanguageType::Russian, Language::ru},    {LanguageType::Ukrainian, Language::ru},
+        {LanguageType::Belarusian, Language::ru}, {LanguageType::Portuguese, Language::pt},
+        {LanguageType::German, Language::en},     {LanguageType::English, Language::en},
+        {LanguageType::Italian, Language::en},    {LanguageType::Other, Language::en},
     };
-    for (const auto& [code, language] : cases)
-        EXPECT_EQ(languageForDeviceLanguageCode(code), language) << code;
+    for (const auto& [device, language] : cases) {
+        EXPECT_EQ(languageForDeviceLanguage(device), language) << static_cast<int>(device);
+    }
 }
 
 struct FoldCase {
