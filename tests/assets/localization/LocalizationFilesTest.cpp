@@ -18,7 +18,7 @@
 namespace qm_test {
 namespace {
 
-constexpr std::array kLanguages = {"ru", "en"};
+constexpr std::array kLanguages = {"ru", "en", "es", "pt", "fr", "de"};
 constexpr std::array kPluralSuffixes = {"_ONE", "_MANY", "_OTHER"};
 
 std::optional<std::string> readFile(const std::string& path) {
