@@ -19,6 +19,7 @@ struct LanguageCase {
     int alphabetSize;
     std::vector<std::string> cannotBegin;
     std::map<std::string, std::string> sampleLetters;
+    std::pair<std::string, std::string> commonerFirst;  // two popular words, the commoner one first
 };
 
 void PrintTo(const LanguageCase& language, std::ostream* out) {
@@ -26,12 +27,17 @@ void PrintTo(const LanguageCase& language, std::ostream* out) {
 }
 
 const std::vector<LanguageCase> languages = {
-    {"ru", 80000, 33, {"ъ", "ы", "ь"}, {{"ёлка", "а|к|л|ё"}, {"кот", "к|о|т"}, {"объём", "б|м|о|ъ|ё"}}},
-    {"en", 50000, 26, {}, {{"cat", "a|c|t"}, {"letter", "e|e|l|r|t|t"}}},
-    {"es", 50000, 27, {}, {{"niño", "i|n|o|ñ"}, {"corazon", "a|c|n|o|o|r|z"}}},
-    {"pt", 50000, 26, {}, {{"coracao", "a|a|c|c|o|o|r"}, {"casa", "a|a|c|s"}}},
-    {"fr", 50000, 26, {}, {{"coeur", "c|e|o|r|u"}, {"ecole", "c|e|e|l|o"}}},
-    {"de", 50000, 30, {}, {{"straße", "a|e|r|s|t|ß"}, {"über", "b|e|r|ü"}}},
+    {"ru",
+     80000,
+     33,
+     {"ъ", "ы", "ь"},
+     {{"ёлка", "а|к|л|ё"}, {"кот", "к|о|т"}, {"объём", "б|м|о|ъ|ё"}},
+     {"что", "дом"}},
+    {"en", 50000, 26, {}, {{"cat", "a|c|t"}, {"letter", "e|e|l|r|t|t"}}, {"the", "house"}},
+    {"es", 50000, 27, {}, {{"niño", "i|n|o|ñ"}, {"corazon", "a|c|n|o|o|r|z"}}, {"que", "casa"}},
+    {"pt", 50000, 26, {}, {{"coracao", "a|a|c|c|o|o|r"}, {"casa", "a|a|c|s"}}, {"que", "casa"}},
+    {"fr", 50000, 26, {}, {{"coeur", "c|e|o|r|u"}, {"ecole", "c|e|e|l|o"}}, {"les", "maison"}},
+    {"de", 50000, 30, {}, {{"straße", "a|e|r|s|t|ß"}, {"über", "b|e|r|ü"}}, {"ich", "haus"}},
 };
 
 // One UTF-8 character per element.
@@ -139,6 +145,10 @@ TEST_P(WordDatabase, PopularWordsComeFirstAndCoverEveryLengthFromThreeToEight) {
     EXPECT_LT(number("SELECT MAX(rowid) FROM words WHERE isPopular = 1"),
               number("SELECT MIN(rowid) FROM words WHERE isPopular = 0"));
     EXPECT_EQ(number("SELECT COUNT(*) FROM words WHERE isPopular NOT IN (0, 1)"), 0);
+    const auto& [commoner, rarer] = GetParam().commonerFirst;
+    const auto order = rows("SELECT word FROM words WHERE isPopular = 1 AND word IN ('" + commoner + "', '" +
+                            rarer + "') ORDER BY rowid");
+    EXPECT_EQ(order, (std::vector<std::vector<std::string>>{{commoner}, {rarer}}));
     for (int length = 3; length <= 8; ++length) {
         EXPECT_GT(
             number("SELECT COUNT(*) FROM words WHERE isPopular = 1 AND length = " + std::to_string(length)),
