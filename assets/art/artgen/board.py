@@ -462,3 +462,79 @@ def ice_source(w, h):
 @art("node_ice_source_spell")
 def ice_spell(w, h):
     return glow("g", 17, 17, 17, "#bff0ff", 0.9) + snowflake(17, 17, 13, "#ffffff", 1.8) + snowflake(17, 17, 13, "#59b8ee", 0.7)
+
+
+BOSS, BOSS_DARK, BOSS_LIGHT = "#9b4de0", "#5e2a96", "#d3a6ff"
+
+
+def boss_face(w, h, mood, size):
+    """The boss: a crowned, horned purple blob two cells wide; drawn on a 68-point canvas and scaled."""
+    s = size / 68
+    body = ellipse(34, 64, 26, 3.5, "#000000", None, 0, 'fill-opacity="0.2"')
+    body += polygon([(14, 18), (6, 2), (22, 12)], "#fff3d6", INK, 1.6) + polygon([(54, 18), (62, 2), (46, 12)], "#fff3d6", INK, 1.6)
+    body += defs(radial_gradient("b", [(0, BOSS_LIGHT), (0.6, BOSS), (1, BOSS_DARK)], 0.4, 0.3, 0.75))
+    squash = (1.06, 0.95) if mood == "hit" else (1, 1)
+    body += ellipse(34, 38, 28 * squash[0], 25 * squash[1], "url(#b)" if mood != "hit" else "#e05a7a", INK, 2)
+    body += polygon([(20, 16), (22, 4), (28, 11), (34, 2), (40, 11), (46, 4), (48, 16)], "#ffd23f", INK, 1.6)
+    body += circle(34, 8, 2, "#ff3b5c", INK, 0.8)
+    eyes = {"idle": (0, 0), "look": (2, 0), "blink": None, "hit": None}.get(mood, (0, 0))
+    if eyes is None:
+        if mood == "hit":
+            body += polyline([(18, 30), (26, 34), (18, 38)], INK, 2.2) + polyline([(50, 30), (42, 34), (50, 38)], INK, 2.2)
+        else:
+            body += path("M17 34 Q23 38 29 34", "none", INK, 2) + path("M39 34 Q45 38 51 34", "none", INK, 2)
+    else:
+        body += circle(23, 33, 6.5, "#ffffff", INK, 1.4) + circle(45, 33, 6.5, "#ffffff", INK, 1.4)
+        body += circle(24 + eyes[0], 34, 3.2, INK, None, 0) + circle(46 + eyes[0], 34, 3.2, INK, None, 0)
+        body += path("M15 24 L29 28", "none", INK, 2.2) + path("M53 24 L39 28", "none", INK, 2.2)
+    if mood == "hit":
+        body += ellipse(34, 50, 8, 6, "#5a1024", INK, 1.6)
+    else:
+        open_mouth = mood == "blink"
+        body += path("M22 46 Q34 58 46 46 Z" if open_mouth else "M22 47 Q34 54 46 47", "#5a1024" if open_mouth else "none", INK, 1.8)
+        body += polygon([(25, 47.5), (27.5, 51.5), (30, 49)], "#ffffff", INK, 0.8)
+        body += polygon([(38, 49), (40.5, 51.5), (43, 47.5)], "#ffffff", INK, 0.8)
+    body += gloss(16, 20, 14, 6, 0.35)
+    return group(body, f"scale({fmt(s)})")
+
+
+art("node_boss")(lambda w, h: boss_face(w, h, "idle", w))
+art("node_boss_frame1")(lambda w, h: boss_face(w, h, "blink", w))
+art("node_boss_frame2")(lambda w, h: boss_face(w, h, "look", w))
+art("node_boss_hit")(lambda w, h: boss_face(w, h, "hit", w))
+art("node_boss_info")(lambda w, h: boss_face(w, h, "idle", w))
+
+
+@art("node_boss_flying_background")
+def boss_flying(w, h):
+    # The boss rushing at the player: a huge face whose mouth is a separate sprite.
+    c = w / 2
+    body = glow("g", c, c, c, "#c98cff", 0.6)
+    body += polygon([(30, 44), (14, 6), (48, 30)], "#fff3d6", INK, 2.4) + polygon([(106, 44), (122, 6), (88, 30)], "#fff3d6", INK, 2.4)
+    body += defs(radial_gradient("b", [(0, BOSS_LIGHT), (0.6, BOSS), (1, BOSS_DARK)], 0.4, 0.3, 0.75))
+    body += circle(c, c + 6, 54, "url(#b)", INK, 3)
+    body += polygon([(38, 34), (42, 12), (54, 26), (68, 8), (82, 26), (94, 12), (98, 34)], "#ffd23f", INK, 2.4)
+    body += circle(46, 64, 13, "#ffffff", INK, 2.2) + circle(90, 64, 13, "#ffffff", INK, 2.2)
+    body += circle(49, 66, 6.5, INK, None, 0) + circle(93, 66, 6.5, INK, None, 0)
+    body += path("M28 46 L58 54", "none", INK, 3.4) + path("M108 46 L78 54", "none", INK, 3.4)
+    body += gloss(30, 36, 26, 10, 0.35)
+    return body
+
+
+@art("node_boss_flying_mouth_hit")
+def boss_mouth_hit(w, h):
+    return ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, "#5a1024", INK, 2) + ellipse(w / 2, h * 0.68, w * 0.25, h * 0.16, "#ff6f7f", None, 0)
+
+
+@art("node_boss_flying_mouth_sad")
+def boss_mouth_sad(w, h):
+    return path(f"M4 {h - 4} Q{w / 2} 2 {w - 4} {h - 4} Q{w / 2} {h - 10} 4 {h - 4} Z", "#5a1024", INK, 2)
+
+
+@art("node_boss_flying_mist")
+def boss_mist(w, h):
+    grad = radial_gradient("m", [(0, "#d9b3ff", 0.7), (0.6, "#a36bf0", 0.35), (1, "#7a3fd0", 0)])
+    body = defs(grad)
+    for cx, cy, r in ((34, 46, 30), (68, 36, 36), (102, 46, 30), (52, 58, 22), (86, 58, 22)):
+        body += circle(cx, cy, r, "url(#m)", None)
+    return body
