@@ -99,11 +99,13 @@ std::vector<int> GameData::intVector(GameDataType type) const {
     return found == vectorValues_.end() ? std::vector<int>{} : found->second;
 }
 
-void GameData::loadFromData(const engine::Bytes& bytes) {
+bool GameData::loadFromData(const engine::Bytes& bytes) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!jsonParse(text, document_) || !document_.IsObject())
+    const bool isRecord = jsonParse(text, document_) && document_.IsObject();
+    if (!isRecord)
         document_.SetObject();
     loadFromJson();
+    return isRecord;
 }
 
 void GameData::loadFromJson() {

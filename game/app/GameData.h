@@ -26,8 +26,9 @@ class GameData {
     void setEquippedItems(const std::vector<int>& items);
     std::vector<int> getEquippedItems() const;
 
-    // Bytes that are not a JSON object, and members of the wrong type, count as absent.
-    void loadFromData(const engine::Bytes& bytes);
+    // Bytes that are not a JSON object, and members of the wrong type, count as absent. Answers
+    // whether the bytes were a record (a JSON object) at all.
+    bool loadFromData(const engine::Bytes& bytes);
     void loadFromJson();
     void saveToJson();
     // The record as compact JSON text.

@@ -26,14 +26,54 @@ bool nestsDeeperThan(const rapidjson::Value& root, int maxDepth) {
     return false;
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// RapidJSON 1.1's full-precision reader mishandles a zero significand with a large exponent (such as
+// 0e300); such a number is exactly 0 in the normal reader, which is exact for it.
+bool hasZeroNumberWithExponent(std::string_view text) {
+    bool inString = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\') {
+                ++at;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (!isDigit(c))
+            continue;
+        bool allZero = true;
+        for (; at < text.size() && (isDigit(text[at]) || text[at] == '.'); ++at) {
+            if (isDigit(text[at]) && text[at] != '0')
+                allZero = false;
+        }
+        if (at < text.size() && (text[at] == 'e' || text[at] == 'E') && allZero)
+            return true;
+        --at;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool jsonParse(std::string_view text, rapidjson::Document& document) {
     if (text.empty())
         return false;
     // Full precision, so numbers this code does not own are written back exactly as they were read.
-    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(text.data(),
-                                                                                        text.size());
+    if (hasZeroNumberWithExponent(text)) {
+        document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    } else {
+        document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(text.data(),
+                                                                                            text.size());
+    }
     if (document.HasParseError())
         return false;
     return !nestsDeeperThan(document, JSON_MAX_DEPTH);
