@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileUtils.h"
+#include "game/words/DatabaseManager.h"
+#include "game/words/LanguageManager.h"
+#include "tests/engine/support/TemporaryDirectory.h"
+#include "tests/game/words/WordsFixture.h"
+
+namespace words_testing {
+
+// Letters in rank order: a t c k i o s x é b l; x cannot begin a word.
+inline std::vector<FixtureLetter> fixtureLetters() {
+    return {{"a", 1, 3, 0.125}, {"t", 2, 1, 0.1},    {"c", 3, 2, 0.05},   {"k", 4, 4, 0.04},
+            {"i", 5, 5, 0.03},  {"o", 6, 6, 0.02},   {"s", 7, 7, 0.015},  {"x", 8, 99, 0.01},
+            {"é", 9, 8, 0.005}, {"b", 10, 9, 0.004}, {"l", 11, 10, 0.003}};
+}
+
+inline std::vector<FixtureWord> fixtureWords() {
+    return {{"kot", 0},  {"kat", 0},    {"kit", 1},     {"act", 1},   {"cat", 1},        {"tic", 1},
+            {"tack", 1}, {"attack", 1}, {"taco", 1},    {"coast", 1}, {"cast", 1},       {"sack", 1},
+            {"café", 1}, {"axb", 0},    {"o'clock", 0}, {"100%", 0},  {"back\\slash", 0}};
+}
+
+// A resource root holding database/en.db, a writable directory, English as the game language and
+// the dictionary reopened on them.
+class DictionaryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::FileUtils& files = engine::FileUtils::instance();
+        files.setResourceRoot(assets_.path());
+        files.setSearchPaths({});
+        files.setWritablePath(writable_.slashed());
+        LanguageManager::getInstance()->setLanguage(Language::en, LanguagePart::game);
+        writeWordDatabase(assetPath("en"), fixtureWords(), fixtureLetters());
+        dictionary()->setLinks({});
+        dictionary()->setupLanguage();
+    }
+
+    static DatabaseManager* dictionary() { return DatabaseManager::getInstance(); }
+    std::string assetPath(const std::string& code) const { return assets_.file("database/" + code + ".db"); }
+    std::string copyPath(const std::string& code) const { return writable_.file(code + ".db"); }
+
+    engine::testing::TemporaryDirectory assets_;
+    engine::testing::TemporaryDirectory writable_;
+};
+
+}  // namespace words_testing
