@@ -21,6 +21,7 @@ namespace {
 
 constexpr int hintWordsLimit = 100;
 constexpr int cannotBeFirstRank = 99;
+constexpr int mappedBytes = 64 << 20;
 
 [[gnu::format(printf, 1, 2)]] std::string sqlFormat(const char* format, ...) {
     va_list arguments;
@@ -42,6 +43,13 @@ std::string letterPool(std::vector<std::string> boardLetters) {
 std::string jokerPattern(const std::string& word) {
     std::string pattern = likeLiteral(word);
     std::replace(pattern.begin(), pattern.end(), '*', '_');
+    return pattern;
+}
+
+std::string wildcardsAround(const std::string& literal) {
+    std::string pattern(1, '%');
+    pattern += literal;
+    pattern += '%';
     return pattern;
 }
 
@@ -124,6 +132,8 @@ bool DatabaseManager::openLocked() {
         reportWordsFault("DatabaseManager::open", "notSerialized");
         return false;
     }
+    // Scans with a joker first read the whole table: map it instead of copying pages into the cache.
+    sqlite3_exec(opened, sqlFormat("PRAGMA mmap_size = %d", mappedBytes).c_str(), nullptr, nullptr, nullptr);
     sqlite3_create_function(opened, "canCreate", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, canCreate,
                             nullptr, nullptr);
     database = opened;
@@ -196,7 +206,9 @@ void DatabaseManager::walkerFilterResultsIfNeeded(std::vector<std::string>& rows
 
 std::string DatabaseManager::checkWord(const std::string& word) {
     std::vector<std::string> rows =
-        execute(sqlFormat("SELECT %s FROM %s WHERE %s LIKE ? ESCAPE '\\' ORDER BY %s DESC", wordKey,
+        // "+" keeps the popularity order from being read off an index: with a joker first the scan then
+        // runs over the table and sorts the few matches, instead of looking up every row by the index.
+        execute(sqlFormat("SELECT %s FROM %s WHERE %s LIKE ? ESCAPE '\\' ORDER BY +%s DESC", wordKey,
                           wordsTableName, wordKey, isPopularKey),
                 {jokerPattern(word)});
     if (rows.empty()) {
@@ -245,7 +257,7 @@ std::vector<std::string> DatabaseManager::wordsContainLetter(const std::vector<s
     return execute(
         sqlFormat("SELECT %s FROM %s WHERE %s = 1 AND %s LIKE ? ESCAPE '\\' AND canCreate(%s, ?) LIMIT %d",
                   wordKey, wordsTableName, isPopularKey, wordKey, wordLettersKey, hintWordsLimit),
-        {"%" + likeLiteral(letter) + "%", letterPool(boardLetters)});
+        {wildcardsAround(likeLiteral(letter)), letterPool(boardLetters)});
 }
 
 std::vector<std::string> DatabaseManager::wordsFirstLetter(const std::vector<std::string>& letters,
@@ -269,9 +281,12 @@ std::vector<std::string> DatabaseManager::wordsContainMultiLetters(
             clauses += " OR ";
         clauses += sqlFormat("%s LIKE ? ESCAPE '\\'", wordKey);
         std::string pattern;
-        for (const std::string& letter : variant)
-            pattern += "%" + likeLiteral(letter);
-        values.emplace_back(pattern + "%");
+        for (const std::string& letter : variant) {
+            pattern += '%';
+            pattern += likeLiteral(letter);
+        }
+        pattern += '%';
+        values.emplace_back(std::move(pattern));
     }
     values.emplace_back(letterPool(boardLetters));
     // The clauses may be long, so they are not passed through the fixed-size formatter.
