@@ -14,8 +14,8 @@
 #include "game/words/LanguageManager.h"
 #include "game/words/LettersManager.h"
 #include "game/words/SqlStatement.h"
-#include "game/words/WordsReport.h"
 #include "game/words/WordsSchema.h"
+#include "game/words/services/AnalyticsManager.h"
 
 namespace {
 
@@ -129,7 +129,8 @@ bool DatabaseManager::openLocked() {
     // Hint workers share this connection, so it must be serialized inside SQLite.
     if (sqlite3_threadsafe() == 0 || !sqlite3_db_mutex(opened)) {
         sqlite3_close(opened);
-        reportWordsFault("DatabaseManager::open", "notSerialized");
+        AnalyticsManager::logEvent(AnalyticsKey::impossibleError, "DatabaseManager::open", "notSerialized",
+                                   0);
         return false;
     }
     // Scans with a joker first read the whole table: map it instead of copying pages into the cache.

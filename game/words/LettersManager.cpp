@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Random.h"
-#include "game/words/WordsReport.h"
+#include "game/words/services/AnalyticsManager.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ std::string LettersManager::getLetter() {
         }
     }
     if (popularLetters.empty()) {
-        reportWordsFault("LettersManager::getLetter", "noPopularLetters");
+        AnalyticsManager::logEvent(AnalyticsKey::impossibleError, "LettersManager::getLetter",
+                                   "noPopularLetters", 0);
         return "";
     }
     // Popular letters lead the rank order, so their counts are the first entries of boardCounts.

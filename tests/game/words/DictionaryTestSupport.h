@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/words/DatabaseManager.h"
 #include "game/words/LanguageManager.h"
 #include "tests/engine/support/TemporaryDirectory.h"
@@ -35,10 +36,17 @@ class DictionaryTest : public ::testing::Test {
         files.setResourceRoot(assets_.path());
         files.setSearchPaths({});
         files.setWritablePath(writable_.slashed());
+        engine::KeyValueStore::closeInstance();
+        LanguageManager::resetInstance();
         LanguageManager::getInstance()->setLanguage(Language::en, LanguagePart::game);
         writeWordDatabase(assetPath("en"), fixtureWords(), fixtureLetters());
         dictionary()->setLinks({});
         dictionary()->setupLanguage();
+    }
+
+    void TearDown() override {
+        LanguageManager::resetInstance();
+        engine::KeyValueStore::closeInstance();
     }
 
     static DatabaseManager* dictionary() { return DatabaseManager::getInstance(); }

@@ -15,6 +15,10 @@ struct RealLanguage {
     const char* code;
 };
 
+void PrintTo(const RealLanguage& language, std::ostream* out) {
+    *out << language.code;
+}
+
 class RealDatabaseTest : public ::testing::TestWithParam<RealLanguage> {
   protected:
     void SetUp() override {
