@@ -41,6 +41,15 @@ bool parseLayout(const std::string& text, Layout& layout, std::string& error) {
         } else if (word == "checker") {
             command.kind = LayoutCommand::Kind::Checker;
             ok = static_cast<bool>(fields >> command.x >> command.y >> command.w >> command.h);
+        } else if (word == "rect") {
+            command.kind = LayoutCommand::Kind::Rect;
+            ok = static_cast<bool>(fields >> command.x >> command.y >> command.w >> command.h >>
+                                   command.red >> command.green >> command.blue >> command.alpha);
+        } else if (word == "clip") {
+            command.kind = LayoutCommand::Kind::Clip;
+            ok = static_cast<bool>(fields >> command.x >> command.y >> command.w >> command.h);
+        } else if (word == "noclip") {
+            command.kind = LayoutCommand::Kind::NoClip;
         } else if (word == "text") {
             command.kind = LayoutCommand::Kind::Text;
             ok = static_cast<bool>(fields >> command.x >> command.y >> command.w);
@@ -127,6 +136,20 @@ std::string drawLayout(const Layout& layout, const std::string& output) {
         switch (command.kind) {
             case LayoutCommand::Kind::Checker:
                 drawChecker(cr, command);
+                break;
+            case LayoutCommand::Kind::Rect:
+                cairo_set_source_rgba(cr, command.red / 255, command.green / 255, command.blue / 255,
+                                      command.alpha / 255);
+                cairo_rectangle(cr, command.x, command.y, command.w, command.h);
+                cairo_fill(cr);
+                break;
+            case LayoutCommand::Kind::Clip:
+                cairo_reset_clip(cr);
+                cairo_rectangle(cr, command.x, command.y, command.w, command.h);
+                cairo_clip(cr);
+                break;
+            case LayoutCommand::Kind::NoClip:
+                cairo_reset_clip(cr);
                 break;
             case LayoutCommand::Kind::Text:
                 cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);

@@ -8,7 +8,7 @@ from .svg import (INK, art, circle, defs, ellipse, fmt, gloss, glow, group, line
 CELL = 34
 
 
-def tile_body(w, h, top, bottom, rim, inset=1.5, radius=6):
+def tile_body(w, h, top, bottom, rim, inset=2.2, radius=6):
     """A chunky rounded tile with a darker lower lip: the shape every letter tile shares."""
     x, y, tw, th = inset, inset, w - 2 * inset, h - 2 * inset
     return (
@@ -344,23 +344,21 @@ def chain_particle(w, h):
 
 
 def earth(level):
-    """Clods of earth over a cell: more of the cell is buried with each layer."""
+    """Mud heaped over a cell from the bottom; each layer buries more of it, the letter's middle stays readable."""
 
     def draw(w, h):
-        mound = {
-            1: [(2, 34, 9), (32, 34, 9)],
-            2: [(2, 34, 11), (32, 34, 11), (17, 35, 9), (1, 1, 8)],
-            3: [(2, 34, 13), (32, 34, 13), (17, 36, 12), (1, 1, 11), (33, 1, 9), (17, 0, 7)],
-        }[level]
-        body = ""
-        for cx, cy, r in mound:
-            body += circle(cx, cy, r, "#a8733a", INK, 1.4)
-        for cx, cy, r in mound:
-            body += circle(cx - r * 0.3, cy - r * 0.35, r * 0.45, "#c0914d", None, 0)
-        for i, (cx, cy, r) in enumerate(mound):
-            body += circle(cx + (r * 0.4 if i % 2 else -r * 0.2), cy - r * 0.1, 1.2, "#6e4620", None, 0)
+        top = {1: 25, 2: 21, 3: 20}[level]
+        body = path(f"M1 33 L1 {top + 3} Q5 {top - 3} 10 {top + 1} Q14 {top - 4} 19 {top} Q24 {top - 5} 28 {top + 1} "
+                    f"Q32 {top - 2} 33 {top + 3} L33 33 Z", "#a8733a", INK, 1.4, 'fill-opacity="0.95"')
+        body += path(f"M4 {top + 4} Q8 {top} 12 {top + 3} Q16 {top - 1} 20 {top + 2}", "none", "#c99a5a", 1.6)
+        for x, y in ((7, 30), (16, 28), (26, 30), (22, top + 6)):
+            if y > top + 3:
+                body += circle(x, y, 1.3, "#6e4620", None, 0)
         if level >= 2:
-            body += path("M14 30 Q15 26 17 28 Q18 25 20 29", "none", "#4fa830", 1.4)
+            body += path(f"M26 {top} Q27 {top - 6} 30 {top - 7} M27 {top - 2} Q24 {top - 7} 22 {top - 6}", "none", "#4fa830", 1.6)
+        if level == 3:
+            body += path("M1 1 L1 9 Q6 6 10 9 Q14 5 17 7 Q21 4 25 8 Q29 5 33 8 L33 1 Z", "#a8733a", INK, 1.4, 'fill-opacity="0.95"')
+            body += circle(8, 4, 1.2, "#6e4620", None, 0) + circle(24, 4, 1.2, "#6e4620", None, 0)
         return body
 
     return draw

@@ -69,7 +69,7 @@ def face(w, h):
     clip = defs(f'<clipPath id="c"><rect x="-10" y="{FACE_TOP}" width="140" height="90"/></clipPath>')
     body = clip + ellipse(16, 80, 9, 12, SKIN, INK, 2) + ellipse(17, 80, 4.5, 7, SKIN_DARK, None, 0)
     body += group(ellipse(cx, cy, rx, ry, SKIN, INK, 2), extra='clip-path="url(#c)"')
-    body += ellipse(100, 96, 7, 4.5, CHEEK, None, 0, 'fill-opacity="0.7"')
+    body += ellipse(92, 97, 5.5, 4, CHEEK, None, 0, 'fill-opacity="0.7"')
     body += ellipse(50, 95, 7, 4.5, CHEEK, None, 0, 'fill-opacity="0.7"')
     body += path("M58 62 Q68 57 77 62", "none", INK, 2.2) + path("M89 62 Q98 58 106 63", "none", INK, 2.2)
     body += path("M68 100 Q77 106 86 100", "none", INK, 2)
@@ -83,16 +83,16 @@ def bald_head(w, h):
     return (
         _dome(SKIN)
         + ellipse(48, 30, 16, 7, "#ffffff", None, 0, 'fill-opacity="0.45" transform="rotate(-20 48 30)"')
-        + path("M62 19 Q60 10 67 8 Q62 13 66 19", SKIN_DARK, INK, 1.4)
     )
 
 
 @art("character_head_dressed")
 def hair_head(w, h):
     cx, cy, rx, ry = DOME
+    # The hair ends above the face's top line, so nothing of it is cut off where the face covers it.
     hair = (
-        "M12 70 Q6 44 22 30 Q18 16 34 16 Q36 4 52 8 Q60 -1 70 6 Q84 0 88 12 Q104 10 104 26 Q116 32 110 50 "
-        "Q100 40 88 42 Q80 34 70 40 Q60 32 50 40 Q40 34 32 44 Q22 46 20 60 Z"
+        "M14 47 Q6 30 22 28 Q18 14 34 16 Q36 4 52 8 Q60 -1 70 6 Q84 0 88 12 Q104 10 104 26 Q116 32 108 46 "
+        "Q100 38 88 42 Q80 34 70 40 Q60 32 50 40 Q40 34 32 43 Q22 40 14 47 Z"
     )
     return (
         _dome(SKIN)
@@ -100,7 +100,7 @@ def hair_head(w, h):
         + path(hair, "url(#hair)", INK, 2)
         + path("M40 22 Q48 16 58 20", "none", "#ffd08a", 2)
         + path("M70 16 Q80 12 88 18", "none", "#ffd08a", 2)
-        + path("M30 40 Q36 32 44 36", "none", HAIR_DARK, 1.5)
+        + path("M24 36 Q30 28 40 30", "none", HAIR_DARK, 1.5)
     )
 
 

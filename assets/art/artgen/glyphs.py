@@ -93,7 +93,7 @@ def circular_arrow(cx, cy, s, color="#ffffff", turns=1):
     body = ""
     for k in range(turns):
         start = -60 + k * 180
-        sweep = 250 if turns == 1 else 140
+        sweep = 250 if turns == 1 else 120
         a1, a2 = math.radians(start), math.radians(start + sweep)
         x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
         x2, y2 = cx + r * math.cos(a2), cy + r * math.sin(a2)
@@ -115,9 +115,10 @@ def speaker(cx, cy, s, waves=True, color="#ffffff"):
          f"L{fmt(cx + h * 0.1)} {fmt(cy + h * 0.85)} L{fmt(cx - h * 0.45)} {fmt(cy + h * 0.3)} L{fmt(cx - h * 0.9)} {fmt(cy + h * 0.3)} Z")
     body = _outlined(d, color, s)
     if waves:
-        for r in (0.45, 0.8):
-            arc = (f"M{fmt(cx + h * 0.25)} {fmt(cy - h * r)} A{fmt(h * r)} {fmt(h * r)} 0 0 1 "
-                   f"{fmt(cx + h * 0.25)} {fmt(cy + h * r)}")
+        for r in (0.5, 0.85):
+            a = math.radians(48)
+            x0, y0 = cx + h * 0.1 + h * r * math.cos(a), cy - h * r * math.sin(a)
+            arc = f"M{fmt(x0)} {fmt(y0)} A{fmt(h * r)} {fmt(h * r)} 0 0 1 {fmt(x0)} {fmt(2 * cy - y0)}"
             body += path(arc, "none", INK, s * 0.16) + path(arc, "none", color, s * 0.08)
     return body
 

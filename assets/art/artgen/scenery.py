@@ -100,10 +100,14 @@ def witch(w, h):
 @art("game_background_moon")
 def moon(w, h):
     c = w / 2
+    cut = defs(f'<mask id="m"><rect x="0" y="0" width="{w}" height="{h}" fill="#ffffff"/>'
+               f'<circle cx="{c + 10}" cy="{c - 6}" r="17" fill="#000000"/></mask>')
     return (
-        glow("g", c, c, c, "#fff6cf", 0.7)
-        + path(f"M{c + 4} {c - 20} A20 20 0 1 0 {c + 4} {c + 20} A15 15 0 1 1 {c + 4} {c - 20} Z", "#fff3c2", "#e0c060", 1.4)
-        + circle(c - 9, c + 6, 2.6, "#f0dc96", None, 0) + circle(c - 11, c - 6, 1.8, "#f0dc96", None, 0)
+        glow("g", c, c, c, "#fff6cf", 0.6)
+        + cut
+        + group(circle(c, c, 20, "#fff3c2", "#e0c060", 1.4)
+                + circle(c - 9, c + 7, 2.6, "#f0dc96", None, 0) + circle(c - 12, c - 4, 1.8, "#f0dc96", None, 0),
+                extra='mask="url(#m)"')
     )
 
 

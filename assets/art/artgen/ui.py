@@ -15,8 +15,8 @@ FRAME, FRAME_DARK = "#ffe7a3", "#d9a441"
 def round_button(w, h, color, content=lambda cx, cy, s: ""):
     """A glossy round button; the pictogram sits on it."""
     cx, cy = w / 2, h / 2
-    r = min(w, h) / 2 - 1.2
-    width = max(1.2, r * 0.09)
+    width = max(1.2, min(w, h) * 0.045)
+    r = (min(w, h) / 2 - width / 2 - 0.3) / 1.06
     return (
         defs(linear_gradient("b", [(0, shade(color, 1.3)), (1, shade(color, 0.8))]))
         + circle(cx, cy + r * 0.06, r, shade(color, 0.55), INK, width)
@@ -81,7 +81,10 @@ art("ruby_ad_alert_set_bonus_button")(lambda w, h: round_button(w, h, GREEN, lam
 
 @art("home_button_play")
 def play_button(w, h):
-    return pill(w, h, GREEN) + g.play(h * 0.55, h / 2 - 1, h * 0.45)
+    # The player's level is written over the middle; the play mark sits below it.
+    body = round_button(w, h, GREEN)
+    body += circle(w / 2, h / 2, w * 0.36, "none", "#ffffff", 1.6, 'stroke-opacity="0.6"')
+    return body + g.play(w / 2 + 1, h * 0.8, h * 0.16)
 
 
 @art("game_backspace")
@@ -121,7 +124,7 @@ ACTIONS = {
     "action_error_report": ("#ff7a45", lambda cx, cy, s: g.bug(cx, cy, s * 0.9)),
     "alert_hint_any_letter": (BLUE, lambda cx, cy, s: tile_glyph(cx, cy, s * 0.9, g.question)),
     "alert_hint_word": (GREEN, lambda cx, cy, s: tile_glyph(cx - s * 0.15, cy - s * 0.05, s * 0.65, g.letter_a) + g.magnifier(cx + s * 0.15, cy + s * 0.1, s * 0.75)),
-    "alert_hint_refresh_letters": (ORANGE, lambda cx, cy, s: g.circular_arrow(cx, cy, s * 1.05, "#ffffff", 2) + tile_glyph(cx, cy, s * 0.4, g.letter_a)),
+    "alert_hint_refresh_letters": (ORANGE, lambda cx, cy, s: g.circular_arrow(cx, cy, s * 1.2, "#ffffff", 2) + tile_glyph(cx, cy, s * 0.34, g.letter_a)),
 }
 for _name, (_color, _content) in ACTIONS.items():
     art(_name)(action(_color, _content))
@@ -286,8 +289,9 @@ def alert_ribbon(w, h):
         + polygon([(w - 2, 18), (w - 34, 18), (w - 34, 46), (w - 2, 46), (w - 12, 32)], dark, INK, 1.6)
         + polygon([(24, 40), (34, 46), (34, 38)], "#6e1417", INK, 1.2)
         + polygon([(w - 24, 40), (w - 34, 46), (w - 34, 38)], "#6e1417", INK, 1.2)
-        + path(f"M24 6 Q{w / 2} -2 {w - 24} 6 L{w - 24} 40 Q{w / 2} 32 24 40 Z", red, INK, 1.8)
-        + path(f"M30 10 Q{w / 2} 3 {w - 30} 10", "none", "#ff8a80", 2)
+        + path(f"M24 8 Q{w / 2} 0 {w - 24} 8 L{w - 24} 40 Q{w / 2} 32 24 40 Z", red, INK, 1.8)
+        + path(f"M30 12 Q{w / 2} 5 {w - 30} 12", "none", "#ff8a80", 2)
+        + path(f"M30 36 Q{w / 2} 29 {w - 30} 36", "none", dark, 1.4)
     )
 
 
@@ -597,8 +601,9 @@ art("equipment_type_face")(silhouette(lambda cx, cy, s: (
     + path(f"M{cx - 2} {cy - 1} Q{cx} {cy - 3} {cx + 2} {cy - 1}", "none", WHITE, 2.4)
     + line(cx - 13, cy - 1, cx - 15, cy - 4, WHITE, 2.4) + line(cx + 13, cy - 1, cx + 15, cy - 4, WHITE, 2.4))))
 art("equipment_type_body")(silhouette(lambda cx, cy, s: g.shirt(cx, cy, s * 0.85, WHITE, outline=False)))
-art("equipment_type_hand_right")(silhouette(lambda cx, cy, s: (
-    rect(cx - 9, cy - 11, 18, 22, WHITE, None, 0, 2) + rect(cx - 6, cy - 8, 2.2, 16, "#ffffff", None, 0))))
+art("equipment_type_hand_right")(silhouette(lambda cx, cy, s: path(
+    f"M{cx - 11} {cy - 11} Q{cx} {cy - 14} {cx + 11} {cy - 11} L{cx + 11} {cy - 2} Q{cx + 10} {cy + 9} {cx} {cy + 13} "
+    f"Q{cx - 10} {cy + 9} {cx - 11} {cy - 2} Z", WHITE, None, 0)))
 art("equipment_type_hand_left")(silhouette(lambda cx, cy, s: (
     line(cx - 9, cy + 10, cx + 6, cy - 5, WHITE, 3) + star(cx + 8, cy - 7, 7, 3, WHITE, None, 0))))
 art("equipment_type_boots")(silhouette(lambda cx, cy, s: path(
