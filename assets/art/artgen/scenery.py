@@ -93,7 +93,7 @@ def witch(w, h):
         + path("M26 22 Q18 26 14 20", "none", dark, 3)
         + path("M34 28 Q38 36 44 36", "none", dark, 2.4)
         + circle(50, 8, 1.2, "#fff3a0", None, 0) + circle(56, 14, 0.9, "#fff3a0", None, 0),
-        "translate(0 6)",
+        "translate(-2.5 6)",
     )
 
 

@@ -321,7 +321,7 @@ def completed_bonus(w, h):
 
 
 def character_head(w, h, mood):
-    s = w / 120
+    s = w / 126
     body = group(
         ellipse(16, 80, 9, 12, SKIN, INK, 2.4)
         + ellipse(60, 66, 50, 47, SKIN, INK, 2.4)
@@ -339,7 +339,7 @@ def character_head(w, h, mood):
             + path("M62 98 Q77 114 92 98 Z", "#8a1f2e", INK, 2)
         )
         + ellipse(85, 89, 7, 6, SKIN_DARK, INK, 2),
-        f"scale({fmt(s)})",
+        f"scale({fmt(s)}) translate(4 2)",
     )
     return body
 
@@ -416,7 +416,7 @@ def limit_word_count(w, h):
 
 @art("node_life")
 def node_life(w, h):
-    return g.heart(w / 2, h / 2 + 1, min(w, h) * 0.95) + gloss(w * 0.2, h * 0.18, w * 0.28, h * 0.16, 0.6)
+    return g.heart(w / 2, h / 2 + 1, min(w, h) * 0.95) + gloss(w * 0.24, h * 0.26, w * 0.2, h * 0.13, 0.6)
 
 
 @art("info_bubble")
