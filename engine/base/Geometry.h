@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace engine {
@@ -62,7 +63,8 @@ struct Rect {
         float y0 = std::max(minY(), o.minY());
         float x1 = std::min(maxX(), o.maxX());
         float y1 = std::min(maxY(), o.maxY());
-        if (x1 <= x0 || y1 <= y0) return Rect(x0, y0, 0, 0);
+        if (x1 <= x0 || y1 <= y0)
+            return Rect(x0, y0, 0, 0);
         return Rect(x0, y0, x1 - x0, y1 - y0);
     }
     Rect unionWith(const Rect& o) const {
@@ -83,17 +85,41 @@ struct AffineTransform {
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // (this * other): applies other first, then this.
     constexpr AffineTransform operator*(const AffineTransform& o) const {
-        return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
-                b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
-    // Inverse; a singular transform inverts to one that maps everything to the origin's image,
-    // which keeps hit tests and conversions finite instead of producing NaN.
-    AffineTransform inverse() const {
+    // False for transforms that collapse the plane (a zero scale, or one so small its determinant
+    // underflows): nothing can be hit through them.
+    bool isInvertible() const {
         float det = a * d - b * c;
-        if (!std::isfinite(det) || det == 0.0f) return {0, 0, 0, 0, 0, 0};
-        float inv = 1.0f / det;
-        if (!std::isfinite(inv)) return {0, 0, 0, 0, 0, 0};
-        return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+        return std::isfinite(det) && det != 0.0f && std::isfinite(1.0f / det);
+    }
+    // Inverse, worked in double precision with every entry kept finite; a singular transform inverts to one
+    // that maps everything to the origin, which keeps conversions finite instead of producing NaN.
+    AffineTransform inverse() const {
+        if (!isInvertible())
+            return {0, 0, 0, 0, 0, 0};
+        double det = double(a) * d - double(b) * c;
+        return {clampToFloat(d / det),
+                clampToFloat(-b / det),
+                clampToFloat(-c / det),
+                clampToFloat(a / det),
+                clampToFloat((double(c) * ty - double(d) * tx) / det),
+                clampToFloat((double(b) * tx - double(a) * ty) / det)};
+    }
+    // The point p maps from, solved in double precision: finite even where the inverse's entries are huge.
+    Vec2 applyInverse(Vec2 p) const {
+        if (!isInvertible())
+            return Vec2::zero();
+        double det = double(a) * d - double(b) * c;
+        double qx = double(p.x) - tx;
+        double qy = double(p.y) - ty;
+        return {clampToFloat((d * qx - c * qy) / det), clampToFloat((a * qy - b * qx) / det)};
+    }
+    static float clampToFloat(double value) {
+        if (std::isnan(value))
+            return 0.0f;
+        return static_cast<float>(std::clamp(value, -double(FLT_MAX), double(FLT_MAX)));
     }
     Rect applyToRect(const Rect& r) const {
         Vec2 p[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}),

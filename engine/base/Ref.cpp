@@ -5,7 +5,18 @@
 
 namespace engine {
 
-Ref::~Ref() = default;
+namespace {
+Ref::DestroyObserver destroyObserver = nullptr;
+}
+
+Ref::~Ref() {
+    if (destroyObserved_ && destroyObserver)
+        destroyObserver(this);
+}
+
+void Ref::setDestroyObserver(DestroyObserver observer) {
+    destroyObserver = observer;
+}
 
 void Ref::retain() {
     assert(referenceCount_ > 0);
@@ -14,7 +25,8 @@ void Ref::retain() {
 
 void Ref::release() {
     assert(referenceCount_ > 0);
-    if (--referenceCount_ == 0) delete this;
+    if (--referenceCount_ == 0)
+        delete this;
 }
 
 Ref* Ref::autorelease() {
@@ -27,13 +39,16 @@ AutoreleasePool& AutoreleasePool::current() {
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    objects_.push_back(object);
+}
 
 void AutoreleasePool::drain() {
     // Releasing may free objects whose destructors autorelease more; those wait for the next drain.
     std::vector<Ref*> pending;
     pending.swap(objects_);
-    for (Ref* object : pending) object->release();
+    for (Ref* object : pending)
+        object->release();
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -10,7 +10,7 @@ namespace engine {
 // Intrusive reference count. A new object starts with one reference owned by its creator;
 // autorelease() hands that reference to the current pool, which drops it at the end of the frame.
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
@@ -19,17 +19,24 @@ public:
     Ref* autorelease();
     uint32_t referenceCount() const { return referenceCount_; }
 
-protected:
+    // Services that keep registrations keyed by an object (timers, for one) mark it observed and are told
+    // when it is destroyed, so a freed object's registrations can never fire.
+    using DestroyObserver = void (*)(const Ref* object);
+    static void setDestroyObserver(DestroyObserver observer);
+    void markDestroyObserved() { destroyObserved_ = true; }
+
+  protected:
     Ref() = default;
     virtual ~Ref();
 
-private:
+  private:
     uint32_t referenceCount_ = 1;
+    bool destroyObserved_ = false;
 };
 
 // The pool that autoreleased objects wait in until drain() (called once per frame by the director).
 class AutoreleasePool {
-public:
+  public:
     static AutoreleasePool& current();
 
     void add(Ref* object);
@@ -37,17 +44,18 @@ public:
     bool contains(const Ref* object) const;
     size_t size() const { return objects_.size(); }
 
-private:
+  private:
     std::vector<Ref*> objects_;
 };
 
 // Owning smart pointer over Ref: retains on copy and assignment, releases on destruction.
 template <typename T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(T* object) : object_(object) {  // NOLINT(google-explicit-constructor): mirrors raw pointer use
-        if (object_) object_->retain();
+        if (object_)
+            object_->retain();
     }
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
@@ -78,7 +86,7 @@ public:
     explicit operator bool() const { return object_ != nullptr; }
     bool operator==(const RefPtr& other) const = default;
 
-private:
+  private:
     T* object_ = nullptr;
 };
 
