@@ -180,18 +180,28 @@ std::vector<std::string> DatabaseManager::executeLocked(const std::string& sql,
     return statement.rows();
 }
 
-void DatabaseManager::setLinks(DictionaryLinks links) {
+void DatabaseManager::setCloudWordsLookup(std::function<std::string(Language, const std::string&)> lookup) {
+    cloudWordsLookup_ = std::move(lookup);
+}
+
+void DatabaseManager::setTaskFit(std::function<bool(const std::string&)> fit) {
+    taskFit_ = std::move(fit);
+}
+
+void DatabaseManager::setWalkerSource(std::function<bool()> isTurnedOn,
+                                      std::function<std::vector<std::string>()> enteredWords) {
     std::unique_lock lock(mutex_);
-    links_ = std::move(links);
+    walkerIsTurnedOn_ = std::move(isTurnedOn);
+    enteredWords_ = std::move(enteredWords);
 }
 
 void DatabaseManager::walkerFilterResultsIfNeeded(std::vector<std::string>& rows) {
     std::function<std::vector<std::string>()> enteredWords;
     {
         std::shared_lock lock(mutex_);
-        if (!links_.walkerIsTurnedOn || !links_.walkerIsTurnedOn())
+        if (!walkerIsTurnedOn_ || !walkerIsTurnedOn_())
             return;
-        enteredWords = links_.enteredWords;
+        enteredWords = enteredWords_;
     }
     std::shuffle(rows.begin(), rows.end(), shuffleEngine());
     std::vector<std::string> entered = enteredWords ? enteredWords() : std::vector<std::string>();
@@ -213,13 +223,13 @@ std::string DatabaseManager::checkWord(const std::string& word) {
                           wordsTableName, wordKey, isPopularKey),
                 {jokerPattern(word)});
     if (rows.empty()) {
-        if (!links_.cloudCheckWord)
+        if (!cloudWordsLookup_)
             return "";
-        return links_.cloudCheckWord(LanguageManager::getInstance()->getLanguage(LanguagePart::game), word);
+        return cloudWordsLookup_(LanguageManager::getInstance()->getLanguage(LanguagePart::game), word);
     }
-    if (links_.fit) {
+    if (taskFit_) {
         for (const std::string& row : rows) {
-            if (links_.fit(row))
+            if (taskFit_(row))
                 return row;
         }
     }

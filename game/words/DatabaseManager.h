@@ -2,12 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <shared_mutex>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "game/words/DictionaryLinks.h"
+#include "game/words/Language.h"
 
 // The dictionary of the game language: an SQLite word database copied once into the writable directory.
 // Queries may come from the main thread and from word-hint workers at once: the one connection is
@@ -30,7 +31,15 @@ class DatabaseManager {
     // Column 0 of every row; every value is bound to a "?" of the statement. Empty on any failure.
     std::vector<std::string> execute(const std::string& sql, const std::vector<SqlValue>& values = {});
 
-    void setLinks(DictionaryLinks links);
+    // Hooks the downloaded word lists, level play and the test bot connect once they are up; an empty
+    // hook answers as if nothing were there.
+    // The downloaded list's form of an entered word, "" when it does not know it; main thread.
+    void setCloudWordsLookup(std::function<std::string(Language, const std::string&)> lookup);
+    // Whether a word serves a running task; main thread.
+    void setTaskFit(std::function<bool(const std::string&)> fit);
+    // The test bot's switch and the words entered in the running level; called from any thread.
+    void setWalkerSource(std::function<bool()> isTurnedOn,
+                         std::function<std::vector<std::string>()> enteredWords);
 
     std::string checkWord(const std::string& word);
     std::string checkAny(const std::string& word);
@@ -77,5 +86,8 @@ class DatabaseManager {
     std::shared_mutex mutex_;
     sqlite3* database = nullptr;
     std::vector<std::string> rankedLetters;
-    DictionaryLinks links_;
+    std::function<std::string(Language, const std::string&)> cloudWordsLookup_;
+    std::function<bool(const std::string&)> taskFit_;
+    std::function<bool()> walkerIsTurnedOn_;
+    std::function<std::vector<std::string>()> enteredWords_;
 };

@@ -119,11 +119,9 @@ TEST_F(DatabaseFilesTest, MissingOrInvalidAssetLeavesNoCopyAndKeepsTheLetters) {
 
 TEST_F(DatabaseFilesTest, ClosedDictionaryStillFallsBackToTheDownloadedList) {
     LanguageManager::getInstance()->setLanguage(Language::pt, LanguagePart::game);
-    DictionaryLinks links;
-    links.cloudCheckWord = [](Language language, const std::string& word) {
+    dictionary()->setCloudWordsLookup([](Language language, const std::string& word) {
         return language == Language::pt && word == "casa" ? word : std::string();
-    };
-    dictionary()->setLinks(links);
+    });
     dictionary()->setupLanguage();
     ASSERT_FALSE(dictionary()->isOpen());
     EXPECT_EQ(dictionary()->checkWord("casa"), "casa");

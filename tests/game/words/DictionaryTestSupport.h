@@ -40,7 +40,9 @@ class DictionaryTest : public ::testing::Test {
         LanguageManager::resetInstance();
         LanguageManager::getInstance()->setLanguage(Language::en, LanguagePart::game);
         writeWordDatabase(assetPath("en"), fixtureWords(), fixtureLetters());
-        dictionary()->setLinks({});
+        dictionary()->setCloudWordsLookup({});
+        dictionary()->setTaskFit({});
+        dictionary()->setWalkerSource({}, {});
         dictionary()->setupLanguage();
     }
 

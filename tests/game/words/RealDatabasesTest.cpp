@@ -30,7 +30,9 @@ class RealDatabaseTest : public ::testing::TestWithParam<RealLanguage> {
         files.setSearchPaths({});
         files.setWritablePath(writable_.slashed());
         LanguageManager::getInstance()->setLanguage(GetParam().language, LanguagePart::game);
-        DatabaseManager::getInstance()->setLinks({});
+        DatabaseManager::getInstance()->setCloudWordsLookup({});
+        DatabaseManager::getInstance()->setTaskFit({});
+        DatabaseManager::getInstance()->setWalkerSource({}, {});
         DatabaseManager::getInstance()->setupLanguage();
     }
 

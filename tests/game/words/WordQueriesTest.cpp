@@ -52,12 +52,10 @@ TEST_F(CheckWordTest, JokerMatchesOneLetterAndEverythingElseIsLiteral) {
 
 TEST_F(CheckWordTest, TaskFittingMatchWinsOverAnEarlierOne) {
     Words asked;
-    DictionaryLinks links;
-    links.fit = [&asked](const std::string& word) {
+    dictionary()->setTaskFit([&asked](const std::string& word) {
         asked.push_back(word);
         return word == "kat" || word == "kot";
-    };
-    dictionary()->setLinks(links);
+    });
     std::string found = dictionary()->checkWord("k*t");
     EXPECT_TRUE(found == "kat" || found == "kot") << found;
     ASSERT_FALSE(asked.empty());
@@ -67,12 +65,10 @@ TEST_F(CheckWordTest, TaskFittingMatchWinsOverAnEarlierOne) {
 
 TEST_F(CheckWordTest, UnknownWordsFallBackToTheDownloadedList) {
     std::vector<std::pair<Language, std::string>> asked;
-    DictionaryLinks links;
-    links.cloudCheckWord = [&asked](Language language, const std::string& word) {
+    dictionary()->setCloudWordsLookup([&asked](Language language, const std::string& word) {
         asked.emplace_back(language, word);
         return word == "zo*" ? std::string("zoo") : std::string();
-    };
-    dictionary()->setLinks(links);
+    });
     EXPECT_EQ(dictionary()->checkWord("zo*"), "zoo");
     EXPECT_EQ(dictionary()->checkWord("qqq"), "");
     EXPECT_EQ(dictionary()->checkWord("k*t"), "kit");
@@ -232,15 +228,12 @@ TEST_F(WalkerFilterTest, OffKeepsTheDatabaseOrderOnShufflesToShortUnenteredWords
     Words dbOrder = dictionary()->wordsMinLength(0, board);
     EXPECT_EQ(dbOrder, dictionary()->wordsMinLength(0, board));
 
-    DictionaryLinks links;
-    links.walkerIsTurnedOn = [] { return true; };
-    links.enteredWords = [] { return Words{"kit", "cat"}; };
-    dictionary()->setLinks(links);
+    auto turnedOn = [] { return true; };
+    dictionary()->setWalkerSource(turnedOn, [] { return Words{"kit", "cat"}; });
     EXPECT_EQ(sorted(dictionary()->wordsMinLength(0, board)), (Words{"act", "tack", "tic"}));
     // Nothing short and new: all rows stay, shuffled.
     EXPECT_EQ(sorted(dictionary()->wordsMinLength(6, board)), Words{"attack"});
-    links.enteredWords = [] { return Words{"act", "cat", "kit", "tic", "tack"}; };
-    dictionary()->setLinks(links);
+    dictionary()->setWalkerSource(turnedOn, [] { return Words{"act", "cat", "kit", "tic", "tack"}; });
     EXPECT_EQ(sorted(dictionary()->wordsMinLength(0, board)), sorted(dbOrder));
     // The rank order stays as the table gives it.
     dictionary()->setupLanguage();
