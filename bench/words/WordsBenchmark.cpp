@@ -18,14 +18,22 @@ namespace {
 const Language languages[] = {Language::ru, Language::en, Language::es,
                               Language::pt, Language::fr, Language::de};
 
-std::string benchWritableDirectory() {
-    static std::string directory = [] {
-        std::string path = (std::filesystem::temp_directory_path() / "qm-words-bench").string();
+// Holds the writable copies of the databases for the run and removes them at exit.
+struct BenchDirectory {
+    BenchDirectory() {
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
-        return path + "/";
-    }();
-    return directory;
+    }
+    ~BenchDirectory() {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    std::string path = (std::filesystem::temp_directory_path() / "qm-words-bench").string();
+};
+
+std::string benchWritableDirectory() {
+    static BenchDirectory directory;
+    return directory.path + "/";
 }
 
 // Opens the language's built database; false (with the reason given to the state) when it was not built.
