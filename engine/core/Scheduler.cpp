@@ -10,9 +10,10 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: objects freed during static destruction still report to it.
 std::vector<Scheduler*>& liveSchedulers() {
-    static std::vector<Scheduler*> schedulers;
-    return schedulers;
+    static auto* schedulers = new std::vector<Scheduler*>();
+    return *schedulers;
 }
 
 }  // namespace

@@ -14,8 +14,6 @@ namespace engine {
 
 namespace {
 
-uint64_t nextOrderOfArrival = 1;
-
 // Children held for the length of a lifecycle walk: callbacks may add or remove siblings.
 std::vector<RefPtr<Node>> snapshot(const std::vector<Node*>& children) {
     return std::vector<RefPtr<Node>>(children.begin(), children.end());
@@ -132,7 +130,6 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
 
 void Node::insertChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
-    child->orderOfArrival_ = nextOrderOfArrival++;
     auto position = std::upper_bound(children_.begin(), children_.end(), localZOrder,
                                      [](int z, const Node* other) { return z < other->localZOrder_; });
     children_.insert(position, child);

@@ -211,7 +211,6 @@ class Node : public Ref {
     int tag_ = kInvalidTag;
     std::string name_;
     int localZOrder_ = 0;
-    uint64_t orderOfArrival_ = 0;
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // retained

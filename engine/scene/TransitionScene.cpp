@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/actions/ActionInstants.h"
-#include "engine/actions/Composites.h"
-#include "engine/base/Create.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
 
 namespace engine {
-
-TransitionScene* TransitionScene::create(float duration, Scene* incoming) {
-    return createInitialized<TransitionScene>(duration, incoming);
-}
 
 bool TransitionScene::init(float duration, Scene* incoming) {
     if (incoming == nullptr || !Scene::init())
@@ -32,13 +25,6 @@ void TransitionScene::onEnter() {
         outScene_->onExitTransitionDidStart();
     inScene_->setVisible(false);
     inScene_->onEnter();
-    startTimeline();
-}
-
-void TransitionScene::startTimeline() {
-    float half = duration_ / 2;
-    runAction(Sequence::create(Delay::create(half), CallBack::create([this] { hideOutShowIn(); }),
-                               Delay::create(duration_ - half), CallBack::create([this] { finish(); })));
 }
 
 void TransitionScene::hideOutShowIn() {

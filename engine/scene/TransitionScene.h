@@ -9,13 +9,13 @@ namespace engine {
 // incoming one. While it runs, touch dispatch is off and both scenes are drawn under the transition's own
 // children; finish() hands over to the incoming scene.
 //
-// Timeline: onEnter() starts the transition (touches off, outgoing scene told it is leaving, incoming scene
-// entered and hidden) and then calls startTimeline(). The default timeline swaps the scenes' visibility
-// at half time (hideOutShowIn) and finishes at the end; subclasses override startTimeline() with their own,
-// which must end with finish().
+// onEnter() starts the transition: touches off, the outgoing scene told it is leaving, the incoming scene
+// entered and hidden. Subclasses override onEnter, call this base first and then run their own timeline,
+// which swaps the scenes with hideOutShowIn() and ends with finish(). When the transition ends, the outgoing
+// scene gets onExit (and cleanup unless it stays on the scene stack) and the incoming scene
+// onEnterTransitionDidFinish. SwapTransition is the plain one.
 class TransitionScene : public Scene {
   public:
-    static TransitionScene* create(float duration, Scene* incoming);
     bool init(float duration, Scene* incoming);
 
     Scene* getInScene() const { return inScene_.get(); }
@@ -26,7 +26,8 @@ class TransitionScene : public Scene {
 
     // Outgoing scene hidden, incoming scene shown.
     void hideOutShowIn();
-    // Ends the transition: the incoming scene becomes the running scene at the next scene switch.
+    // Ends the transition (once, while it is the running scene): the incoming scene becomes the running scene
+    // at the next scene-switch phase.
     void finish();
     bool isFinished() const { return finished_; }
 
@@ -34,9 +35,6 @@ class TransitionScene : public Scene {
     void onExit() override;
     void cleanup() override;
     void draw(RenderContext& context) override;
-
-  protected:
-    virtual void startTimeline();
 
   private:
     RefPtr<Scene> inScene_;

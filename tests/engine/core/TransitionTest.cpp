@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/core/TouchDispatcher.h"
-#include "engine/scene/TransitionScene.h"
+#include "engine/scene/SwapTransition.h"
 #include "tests/engine/support/EngineTest.h"
 
 namespace {
 
 using engine::Scene;
+using engine::SwapTransition;
 using engine::TransitionScene;
 using engine::Vec2;
 using Strings = std::vector<std::string>;
@@ -76,7 +77,7 @@ TEST_F(TransitionTest, PushThenPopThroughATransition) {
     director().runWithScene(home);
     log.clear();
 
-    director().pushScene(TransitionScene::create(1.0f, game));
+    director().pushScene(SwapTransition::create(1.0f, game));
     director().step(0.125f);  // the transition comes in; its timeline counts from this step
     EXPECT_FALSE(director().isTouchDispatchEnabled());
     EXPECT_FALSE(game->isVisible());
@@ -93,7 +94,7 @@ TEST_F(TransitionTest, PushThenPopThroughATransition) {
     EXPECT_EQ(gameTouches, 1);
 
     log.clear();
-    director().popScene([](Scene* previous) { return TransitionScene::create(0.5f, previous); });
+    director().popScene([](Scene* previous) { return SwapTransition::create(0.5f, previous); });
     director().step(0.125f);
     for (int i = 0; i < 3; ++i)
         tapAndStep(0.125f);
@@ -116,7 +117,7 @@ TEST_F(TransitionTest, ScenesSwapVisibilityAtHalfTimeAndBothAreRunningMeanwhile)
     auto* second = LoggingScene::create(&log, "second");
     first->retain();
     director().runWithScene(first);
-    auto* transition = TransitionScene::create(1.0f, second);
+    auto* transition = SwapTransition::create(1.0f, second);
     director().replaceScene(transition);
     director().step(0.0f);
     EXPECT_EQ(director().getRunningScene(), transition);
