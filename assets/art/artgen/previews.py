@@ -112,9 +112,16 @@ class Panel:
     def y(self, y):
         return self.top + (self.height - y) * self.scale
 
-    def image(self, texture, x, y, anchor=(0.5, 0.5), scale=1):
+    def image(self, texture, x, y, anchor=(0.5, 0.5), scale=1, rotation=0):
+        scale *= self.scale / 4  # the images hold 4 pixels per point
         self.lines.append(f"image {os.path.join(self.png_dir, texture + '.png')} {self.x(x):.2f} {self.y(y):.2f} "
-                          f"{scale:g} {scale:g} 0 {anchor[0]:g} {anchor[1]:g}")
+                          f"{scale:g} {scale:g} {rotation:g} {anchor[0]:g} {anchor[1]:g}")
+
+    def gradient(self, x, y, w, h, top, bottom, bands=48):
+        for i in range(bands):
+            t = i / (bands - 1)
+            color = tuple(round(a + (b - a) * t) for a, b in zip(top, bottom)) + (255,)
+            self.rect(x, y + h - (i + 1) * h / bands, w, h / bands + 0.5, color)
 
     def rect(self, x, y, w, h, rgba):
         self.lines.append(f"rect {self.x(x):.2f} {self.y(y + h):.2f} {w * self.scale:.2f} {h * self.scale:.2f} "
@@ -193,10 +200,87 @@ def _board(panel):
                 panel.image(cover, x, y)
 
 
+def _level_screen(panel, w=320, h=480):
+    """The level screen laid out the way the level scene lays it out, with a sample board."""
+    panel.gradient(0, 0, w, h, (30, 115, 244), (11, 51, 153))
+    panel.image("game_background_moon", 45, h - 80)
+    panel.image("game_background_forest", w / 2, 90)
+    for x, y in ((90, 420), (150, 380), (260, 430), (30, 330), (300, 300)):
+        panel.image("game_background_star", x, y, scale=0.3)
+    panel.image("game_background_witch", 230, h - 22 - 10)
+    panel.image("game_settings_button", 22, h - 22)
+    panel.image("game_task_button", w - 22, h - 22)
+    panel.image("game_task_node", w / 2, h - 34)
+    panel.image("node_gold", (w - 220) / 2 + 73.3, h - 34)
+    panel.image("node_monster", (w - 220) / 2 + 146.7, h - 34)
+    lx, ly = w - (w - 204) / 4 + 2, h - 68 - 10 - 17
+    panel.image("limit_word_count", lx, ly)
+    for dx in (-13.5, 13.5):
+        panel.image("digit_counter_panel", lx + dx, ly - 39)
+        panel.image("digit_counter_line", lx + dx, ly - 39)
+    bx, by = w / 2, h / 2
+    panel.rect(bx - 104, by - 172, 208, 344, (221, 175, 40, 255))
+    panel.rect(bx - 102, by - 170, 204, 340, (76, 128, 190, 255))
+    cells = {(0, 9): "node_wall_armor2", (5, 9): "node_bomb", (2, 5): "node_gold", (3, 5): "node_coin",
+             (1, 2): "node_multi_hit", (4, 7): "node_viral_source", (3, 1): "node_ice_source", (0, 0): "node_trash_armor1"}
+    covers = {(1, 8): "node_chain_armor2", (4, 3): "node_ice", (2, 2): "node_earth_armor2", (5, 5): "node_viral"}
+    for c in range(6):
+        for r in range(10):
+            x, y = bx - 102 + 17 + 34 * c, by - 170 + 17 + 34 * r
+            if (c + r) % 4 == 0 and (c, r) not in cells:
+                panel.image(f"node_tile_armor{1 + (c * 3 + r) % 3}", x, y)
+            panel.image(cells.get((c, r), "node_letter_use" if (c, r) == (2, 7) else "node_letter"), x, y)
+            if (c, r) in covers:
+                panel.image(covers[(c, r)], x, y)
+    panel.image("node_monster", bx - 102 + 17 + 34 * 4, by - 170 + 17 + 34 * 1)
+    panel.image("node_squid", bx - 102 + 17 + 34 * 1, by - 170 + 17 + 34 * 6 + 6, scale=0.8)
+    wy = by - 192
+    panel.image("game_word_background", bx, wy)
+    panel.image("game_clear_word", bx - 90 - 17, wy + 2)
+    panel.image("game_backspace", bx + 90 + 17, wy + 2)
+    panel.image("game_enter_word", bx, wy - 32.3)
+    for i, hint in enumerate(("hint_letter", "hint_word", "hint_refresh")):
+        panel.image(hint, w - 22, 22 + 39 * i)
+        panel.image("hint_badge", w - 22 + 12, 22 + 39 * i - 12)
+    panel.image("buy_hints", 22, 22)
+
+
+def _home_screen(panel, w=320, h=480):
+    panel.gradient(0, 0, w, h, (30, 115, 244), (11, 51, 153))
+    panel.image("home_sunrise", w / 2, h / 4)
+    panel.gradient(0, 0, w, h / 4, (0, 19, 1), (35, 90, 45))
+    for i in range(5):
+        for j in range(3):
+            panel.image(f"home_grass{(i + j) % 4 + 1}", w / 5 * (0.25 + i + 0.5 * ((i * 7 + j * 3) % 10) / 10),
+                        h / 4 / 3 * j - 10 + h / 12 * 0.5 * ((i + j * 5) % 10) / 10, anchor=(0.5, 0))
+    panel.image("home_stonehenge", w / 2, h / 4 + 32)
+    cx, cy = (w - 150) * 0.4, (h - 208) * 0.3
+    root = character.assemble(Sprite, [])
+    drawn = []
+    _draw_order(root, (1, 0, 0, 1, cx, cy), 0, drawn)
+    for sprite, m, rotation in drawn:
+        ax, ay = sprite.anchor[0] * sprite.size[0], sprite.anchor[1] * sprite.size[1]
+        panel.image(sprite.texture, m[0] * ax + m[2] * ay + m[4], m[1] * ax + m[3] * ay + m[5], sprite.anchor)
+    panel.image("home_button_play", w / 2, h * 0.09)
+    panel.image("home_button_ad", w / 2 + 56, h * 0.09 - 8.5)
+    panel.image("game_settings_button", 22, 22)
+    for i, name in enumerate(("home_button_feedback", "home_button_daily_quest")):
+        panel.image(name, 22, 22 + 39 * (i + 1))
+    panel.image("home_button_inventory", 22, 22 + 39 * 2 + 73)
+    panel.image("home_button_rules", w - 22, 22)
+    panel.image("money_panel", 5 + 40, h - 5 - 13)
+    panel.image("money_ruby", 5 + 11 + 5, h - 5 - 13)
+    panel.image("money_panel", 5 + 40, h - 5 - 13 - 31)
+    panel.image("money_coins", 5 + 11 + 5, h - 5 - 13 - 31)
+    panel.image("node_life", w - 5 - 20, h - 5 - 18)
+
+
 def screens(png_dir, scale):
     """The frame pieces assembled the way the game assembles them, and a sample of the board."""
     width = 260 + 20 + 260 + 20 + 154 + 20 + 204 + 20
-    lines = [f"canvas {width * scale} {260 * scale} 70 90 130"]
+    lines = [f"canvas {width * scale} {(260 + 500) * scale} 70 90 130"]
+    _level_screen(Panel(lines, png_dir, scale, 10 * scale, 270 * scale, 480))
+    _home_screen(Panel(lines, png_dir, scale, 350 * scale, 270 * scale, 480))
     _alert(Panel(lines, png_dir, scale, 10 * scale, 20 * scale, 165), 260, 165, (20, 116, 213, 255))
     _alert(Panel(lines, png_dir, scale, 290 * scale, 20 * scale, 120), 260, 120, (200, 32, 32, 255))
     _tip(Panel(lines, png_dir, scale, 570 * scale, 20 * scale, 60), 154, 60)

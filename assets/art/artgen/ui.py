@@ -81,10 +81,8 @@ art("ruby_ad_alert_set_bonus_button")(lambda w, h: round_button(w, h, GREEN, lam
 
 @art("home_button_play")
 def play_button(w, h):
-    # The player's level is written over the middle; the play mark sits below it.
-    body = round_button(w, h, GREEN)
-    body += circle(w / 2, h / 2, w * 0.36, "none", "#ffffff", 1.6, 'stroke-opacity="0.6"')
-    return body + g.play(w / 2 + 1, h * 0.8, h * 0.16)
+    # The player's level is written over the middle in black, so the button is light; the play mark sits left.
+    return pill(w, h, "#ffc93a") + g.play(h * 0.36, h / 2 - 1, h * 0.3)
 
 
 @art("game_backspace")
@@ -152,12 +150,18 @@ art("money_coins")(lambda w, h: g.coin_stack(w / 2, h / 2 + 0.5, min(w, h) * 0.9
 art("alert_completed_coins")(lambda w, h: g.coin_stack(w / 2, h / 2 + 0.5, min(w, h) * 0.92))
 
 
-@art("money_panel")
-def money_panel(w, h):
+def parchment_bar(w, h):
+    """A light rounded bar for the brown counts and words written on it."""
+    r = (h - 3) / 2
     return (
-        rect(1, 1.5, w - 2, h - 3, "#1c2541", INK, 1.4, (h - 3) / 2, 'fill-opacity="0.75"')
-        + rect(2.4, 2.9, w - 4.8, h - 5.8, "none", "#ffffff", 1, (h - 5.8) / 2, 'stroke-opacity="0.5"')
+        defs(linear_gradient("p", [(0, "#fffaf0"), (1, "#f3deb0")]))
+        + rect(1.8, 2.6, w - 2.6, h - 3.4, "#000000", None, 0, r, 'fill-opacity="0.25"')
+        + rect(1, 1.5, w - 2.6, h - 3.4, "url(#p)", INK, 1.4, r)
+        + rect(2.6, 3.1, w - 5.8, h - 6.6, "none", "#d9b574", 1, r - 1.6)
     )
+
+
+art("money_panel")(parchment_bar)
 
 
 @art("add_ruby")
@@ -364,12 +368,7 @@ def check_mark(w, h):
     return circle(w / 2, h / 2, w / 2 - 1, GREEN, INK, 1.2) + g.tick(w / 2, h / 2 + 0.4, w * 0.52)
 
 
-@art("game_word_background")
-def word_background(w, h):
-    return (
-        rect(1, 2, w - 2, h - 3, "#1c2541", INK, 1.4, (h - 3) / 2, 'fill-opacity="0.7"')
-        + rect(3, 4, w - 6, h - 7, "none", "#ffffff", 1, (h - 7) / 2, 'stroke-opacity="0.45"')
-    )
+art("game_word_background")(parchment_bar)
 
 
 def bar(w, h, color, frame):
