@@ -30,9 +30,9 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// RapidJSON 1.1's full-precision reader mishandles a zero significand with a large exponent (such as
-// 0e300); such a number is exactly 0 in the normal reader, which is exact for it.
-bool hasZeroNumberWithExponent(std::string_view text) {
+// RapidJSON 1.1's full-precision reader mishandles a zero significand that is not a plain small number
+// (0e300, 0.000...0 with more than 22 decimals); the normal reader reads every zero exactly.
+bool hasLongOrScaledZero(std::string_view text) {
     bool inString = false;
     for (size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
@@ -51,11 +51,21 @@ bool hasZeroNumberWithExponent(std::string_view text) {
         if (!isDigit(c))
             continue;
         bool allZero = true;
-        for (; at < text.size() && (isDigit(text[at]) || text[at] == '.'); ++at) {
-            if (isDigit(text[at]) && text[at] != '0')
+        size_t digits = 0;
+        bool seenPoint = false;
+        for (; at < text.size(); ++at) {
+            if (text[at] == '.' && !seenPoint) {
+                seenPoint = true;
+                continue;
+            }
+            if (!isDigit(text[at]))
+                break;
+            ++digits;
+            if (text[at] != '0')
                 allZero = false;
         }
-        if (at < text.size() && (text[at] == 'e' || text[at] == 'E') && allZero)
+        const bool scaled = at < text.size() && (text[at] == 'e' || text[at] == 'E');
+        if (allZero && (scaled || digits > 20))
             return true;
         --at;
     }
@@ -68,7 +78,7 @@ bool jsonParse(std::string_view text, rapidjson::Document& document) {
     if (text.empty())
         return false;
     // Full precision, so numbers this code does not own are written back exactly as they were read.
-    if (hasZeroNumberWithExponent(text)) {
+    if (hasLongOrScaledZero(text)) {
         document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     } else {
         document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(text.data(),

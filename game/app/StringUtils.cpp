@@ -140,8 +140,11 @@ int stringToInt(const std::string& text) {
 
 float stringToFloat(const std::string& text) {
     std::string_view view = skipLeadingSpace(text);
-    if (!view.empty() && view.front() == '+')
+    if (!view.empty() && view.front() == '+') {
         view.remove_prefix(1);
+        if (!view.empty() && view.front() == '-')
+            return 0;
+    }
     float value = 0;
     auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
     if (error != std::errc())

@@ -104,6 +104,19 @@ TEST(GameDataTest, DeeplyNestedUnknownMembersAreRefusedNotRecursedInto) {
     EXPECT_EQ(savedText(data), FIRST_SAVE);
 }
 
+TEST(GameDataTest, UnknownNumbersKeepTheirValueAcrossSaves) {
+    for (const std::string stored :
+         {R"({"level":3,"x":2222222222222222222222})", R"({"level":3,"x":0e300})",
+          R"({"level":3,"x":0.0000000000000000000000001})", R"({"level":3,"x":-0.0e-5})",
+          R"({"level":3,"x":[1.7976931348623157e308,4.9e-324,0.1]})"}) {
+        GameData first = loaded(stored);
+        EXPECT_EQ(first.getLevel(), 3) << stored;
+        const std::string written = savedText(first);
+        GameData second = loaded(written);
+        EXPECT_EQ(savedText(second), written) << stored;
+    }
+}
+
 TEST(GameDataTest, WrongShapedDocumentIsReplacedOnTheNextWrite) {
     GameData data = loaded("[1,2]");
     EXPECT_EQ(savedText(data), FIRST_SAVE);
