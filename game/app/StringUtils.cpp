@@ -6,47 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/base/Utf8.h"
+
 namespace {
-
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// Length of the valid UTF-8 character at the start of the text, or 0 when it is not one.
-size_t validSymbolLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80)
-        return 1;
-    size_t length = 0;
-    unsigned char secondMin = 0x80, secondMax = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            secondMin = 0xA0;  // overlong
-        if (lead == 0xED)
-            secondMax = 0x9F;  // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            secondMin = 0x90;  // overlong
-        if (lead == 0xF4)
-            secondMax = 0x8F;  // beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    if (text.size() < length)
-        return 0;
-    const auto second = static_cast<unsigned char>(text[1]);
-    if (second < secondMin || second > secondMax)
-        return 0;
-    for (size_t i = 2; i < length; ++i) {
-        if (!isContinuation(static_cast<unsigned char>(text[i])))
-            return 0;
-    }
-    return length;
-}
 
 std::string_view skipLeadingSpace(const std::string& text) {
     std::string_view view(text);
@@ -58,16 +20,7 @@ std::string_view skipLeadingSpace(const std::string& text) {
 }  // namespace
 
 std::vector<std::string> stringSplitOnSymbols(const std::string& text) {
-    std::vector<std::string> symbols;
-    std::string_view rest(text);
-    while (!rest.empty()) {
-        size_t length = validSymbolLength(rest);
-        if (length == 0)
-            length = 1;
-        symbols.emplace_back(rest.substr(0, length));
-        rest.remove_prefix(length);
-    }
-    return symbols;
+    return engine::utf8Split(text);
 }
 
 std::vector<std::string> stringSplit(const std::string& text, const std::string& separator) {

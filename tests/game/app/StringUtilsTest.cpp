@@ -89,7 +89,8 @@ TEST_P(StringToNumberTest, ReadsLikeScanf) {
 INSTANTIATE_TEST_SUITE_P(Cases, StringToNumberTest,
                          ::testing::Values(NumberCase{"12abc", 12, 12}, NumberCase{"abc", 0, 0},
                                            NumberCase{"0.25", 0, 0.25f}, NumberCase{"  -7", -7, -7},
-                                           NumberCase{"+3.5e1", 3, 35}, NumberCase{"+-1", 0, 0}, NumberCase{"", 0, 0},
+                                           NumberCase{"+3.5e1", 3, 35}, NumberCase{"+-1", 0, 0},
+                                           NumberCase{"", 0, 0},
                                            NumberCase{"99999999999", 2147483647, 99999999999.f},
                                            NumberCase{"-99999999999", -2147483647 - 1, -99999999999.f}));
 
