@@ -121,6 +121,7 @@ TextLayout layoutText(std::string_view text, const TextStyle& style) {
 
     const float fontLineHeight = face->lineHeight(size);
     const float lineHeight = style.lineHeight > 0 ? style.lineHeight : fontLineHeight;
+    layout.lineHeight = lineHeight;
     const float ascender = face->ascender(size);
     float widest = 0;
     for (auto [begin, end] : ranges) {

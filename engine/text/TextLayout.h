@@ -43,6 +43,7 @@ struct TextLayout {
     std::vector<PlacedGlyph> glyphs;  // spaces are not included
     std::vector<TextLine> lines;
     Size contentSize;
+    float lineHeight = 0;  // the distance between baselines that was used
 };
 
 // UTF-8 to code points; malformed sequences become U+FFFD, one per offending byte.
