@@ -9,4 +9,9 @@ inline constexpr const char* fallbackFont = "/usr/share/fonts/truetype/dejavu/De
 // Every glyph 1233/2048 em wide: line breaks can be counted by hand.
 inline constexpr const char* monoFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
+#ifdef QM_FONT_DIR
+inline constexpr const char* gameFont = QM_FONT_DIR "/Bangers.ttf";
+inline constexpr const char* gameFallbackFont = QM_FONT_DIR "/Oswald-Bold.ttf";
+#endif
+
 }  // namespace engine::test

@@ -86,6 +86,57 @@ TEST_F(TextLayoutTest, CyrillicComesFromTheFallbackOnlyWhereTheFontLacksIt) {
     EXPECT_EQ(layout.glyphs[2].face->path(), latinOnlyFont);
 }
 
+// Greedy wrapping: no line exceeds the width, and no line could have taken the next word as well.
+TEST_F(TextLayoutTest, WrappedLinesAreFullButNeverTooWide) {
+    std::vector<std::pair<std::string, std::string>> fonts = {{latinOnlyFont, fallbackFont},
+                                                              {fallbackFont, fallbackFont}};
+#ifdef QM_FONT_DIR
+    fonts.emplace_back(test::gameFont, test::gameFallbackFont);
+#endif
+    const std::string texts[] = {"the quick brown fox jumps over the lazy dog again and again",
+                                 "Съешь же ещё этих мягких французских булок, да выпей чаю",
+                                 "Ça été très général, señor, über alles"};
+    for (const auto& [font, fallback] : fonts) {
+        FontLibrary::instance().setFallbackFonts({fallback});
+        auto face = FontLibrary::instance().face(font);
+        ASSERT_TRUE(face) << font;
+        for (const std::string& text : texts) {
+            for (float width : {60.0f, 100.0f, 150.0f}) {
+                SCOPED_TRACE(font + " / " + text + " / " + std::to_string(width));
+                TextStyle style;
+                style.fontFile = font;
+                style.fontSize = 14;
+                style.dimensions = Size(width, 0);
+                TextLayout layout = layoutText(text, style);
+                ASSERT_GE(layout.lines.size(), 2u);
+                EXPECT_FLOAT_EQ(layout.contentSize.height,
+                                face->lineHeight(14) * static_cast<float>(layout.lines.size()));
+                for (size_t i = 0; i < layout.lines.size(); ++i) {
+                    const TextLine& line = layout.lines[i];
+                    EXPECT_LE(line.width, width);
+                    if (i + 1 == layout.lines.size())
+                        break;
+                    // The next line's first word, with the space before it, did not fit on this line.
+                    const TextLine& next = layout.lines[i + 1];
+                    const PlacedGlyph& first = layout.glyphs[next.firstGlyph];
+                    float wordWidth = 0;
+                    for (size_t g = next.firstGlyph; g < next.firstGlyph + next.glyphCount; ++g) {
+                        const PlacedGlyph& glyph = layout.glyphs[g];
+                        if (g > next.firstGlyph &&
+                            glyph.x - layout.glyphs[g - 1].x >
+                                layout.glyphs[g - 1].face->advance(layout.glyphs[g - 1].index, 14) + 0.01f) {
+                            break;  // a space came before this glyph: the first word ended
+                        }
+                        wordWidth = glyph.x + glyph.face->advance(glyph.index, 14) - first.x;
+                    }
+                    const float space = face->advance(face->glyphIndex(U' '), 14);
+                    EXPECT_GT(line.width + space + wordWidth, width) << "line " << i << " could hold more";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, AlignmentPlacesLinesInsideTheBox) {
     struct Case {
         TextHAlignment h;
