@@ -1,15 +1,22 @@
 #include "engine/scene/SpriteFrame.h"
 
+#include "engine/core/Director.h"
+
 namespace engine {
 
 SpriteFrame* SpriteFrame::create(Texture* texture) {
     if (!texture)
         return nullptr;
-    return create(texture, Rect(0, 0, static_cast<float>(texture->pixelsWide()),
-                                static_cast<float>(texture->pixelsHigh())));
+    return createWithPixels(texture, Rect(0, 0, static_cast<float>(texture->pixelsWide()),
+                                          static_cast<float>(texture->pixelsHigh())));
 }
 
-SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rectPixels) {
+SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rectPoints) {
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    return createWithPixels(texture, Rect(rectPoints.origin * scale, rectPoints.size * scale));
+}
+
+SpriteFrame* SpriteFrame::createWithPixels(Texture* texture, const Rect& rectPixels) {
     if (!texture)
         return nullptr;
     auto* frame = new SpriteFrame;

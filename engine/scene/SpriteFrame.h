@@ -11,8 +11,9 @@ class SpriteFrame : public Ref {
   public:
     // The whole texture; null without one. Autoreleased.
     static SpriteFrame* create(Texture* texture);
-    // Part of it; the rectangle is clipped to the texture. Autoreleased.
-    static SpriteFrame* create(Texture* texture, const Rect& rectPixels);
+    // Part of it, in points (the director's content scale factor gives the pixels); clipped to the texture.
+    static SpriteFrame* create(Texture* texture, const Rect& rectPoints);
+    static SpriteFrame* createWithPixels(Texture* texture, const Rect& rectPixels);
 
     Texture* texture() const { return texture_.get(); }
     const Rect& rectPixels() const { return rect_; }

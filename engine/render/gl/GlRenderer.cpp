@@ -443,7 +443,6 @@ void GlRenderer::beginRenderTarget(RenderTargetId target, const Rect& viewPoints
     surface_.width = found->second.width;
     surface_.height = found->second.height;
     surface_.view = viewPoints;
-    surface_.flipped = true;
     bindSurface();
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glStencilMask(0xFF);

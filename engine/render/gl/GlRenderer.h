@@ -13,6 +13,8 @@ namespace engine {
 // The OpenGL ES 3 back end. Needs a current context when created and for every call afterwards.
 // Window: frames go to the context's default framebuffer (read the frame back before swapping).
 // Offscreen: frames go to a framebuffer object of the frame's size, for contexts without a surface.
+// Render targets keep GL's row order: their texture's first row is the bottom of the view, so a sprite shows
+// it upright when flipped vertically.
 class GlRenderer final : public Renderer {
   public:
     enum class Screen { Window, Offscreen };
@@ -66,7 +68,7 @@ class GlRenderer final : public Renderer {
         int width = 0;
         int height = 0;
         Rect view;
-        bool flipped = false;  // row 0 is the top of the view (framebuffer objects, so textures read upright)
+        bool flipped = false;  // row 0 is the top of the view (the offscreen frame, so it reads back top down)
         std::vector<Rect> scissors;
         std::vector<StencilLevel> stencils;
     };

@@ -174,21 +174,22 @@ TEST_F(GlRendererTest, NestedStencilsIntersectIncludingAnInvertedHoleInAPlainCli
     expectColor(frame, 10, 10, black);
 }
 
-TEST_F(GlRendererTest, RenderTargetTextureIsUprightAndReadyAtOnceMidFrame) {
+TEST_F(GlRendererTest, RenderTargetTextureIsReadyAtOnceMidFrameWithItsBottomRowFirst) {
     RenderTargetId target = renderer_->createRenderTarget(10, 10);
     ASSERT_NE(target, 0u);
     begin({0, 0, 1, 1});
     quad(Rect(0, 0, 100, 50), green);
     renderer_->pushScissor(Rect(0, 0, 50, 50));
-    // Top half red, bottom half black-transparent in the target.
+    // Top half of the target's view red, bottom half transparent.
     renderer_->beginRenderTarget(target, Rect(0, 0, 10, 10), {0, 0, 0, 0});
     quad(Rect(0, 5, 10, 5), red);
     renderer_->endRenderTarget();
     renderer_->popScissor();
+    // Drawn with its first row at the quad's top (v = 0), the target's bottom shows on top: upside down.
     quad(Rect(60, 60, 40, 40), Color4B{255, 255, 255, 255}, renderer_->renderTargetTexture(target));
     Image frame = finish();
-    expectColor(frame, 80, 90, red);
-    expectColor(frame, 80, 70, blue);
+    expectColor(frame, 80, 70, red);
+    expectColor(frame, 80, 90, blue);
     expectColor(frame, 75, 25, green);  // the scissor came back and was popped: outside it still drew
     renderer_->destroyRenderTarget(target);
     EXPECT_EQ(renderer_->renderTargetTexture(target), 0u);
