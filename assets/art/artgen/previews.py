@@ -200,6 +200,29 @@ def _board(panel):
                 panel.image(cover, x, y)
 
 
+def _level_completed(panel, w=260):
+    """The level-completed alert's pieces at the places its layout gives them."""
+    stars_h, label_h = 120, 22
+    h = math.ceil((40 + stars_h + label_h + 40 + 80) / 15) * 15
+    _alert(panel, w, h, (20, 116, 213, 255))
+    panel.clip(0, 7.5, w - 5, h - 15)
+    panel.image("alert_shine", w / 2, h / 2, scale=1.2)
+    panel.image("alert_center_flash", w / 2, 0.65 * h)
+    panel.lines.append("noclip")
+    y0 = h - 40 - stars_h / 2 - 5
+    panel.image("alert_ribbon", w / 2 - 2, y0 - 0.1 * stars_h)
+    for (dx, dy), side, full in (((-63, 0), "left", True), ((0, 20), "center", True), ((63, 0), "right", False)):
+        panel.image(f"star_{side}_{'full' if full else 'blank'}", w / 2 - 2 + dx, y0 + dy)
+    y1 = y0 - stars_h / 2 + 5
+    panel.image("alert_level_panel", w / 2, y1)
+    for i, (y, icon) in enumerate(((y1 - 40, "alert_completed_reward"), (y1 - 60, "alert_completed_bonus"), (y1 - 90, None))):
+        if icon:
+            panel.image(icon, 0.2 * w, y, anchor=(0, 0.5))
+        panel.image("alert_completed_coins", 0.8 * w, y - 1.6, anchor=(1, 0.5))
+    panel.rect(0.2 * w, y1 - 75, 0.6 * w, 2, (255, 255, 255, 51))
+    panel.image("add_ruby", 0, h)
+
+
 def _level_screen(panel, w=320, h=480):
     """The level screen laid out the way the level scene lays it out, with a sample board."""
     panel.gradient(0, 0, w, h, (30, 115, 244), (11, 51, 153))
@@ -281,6 +304,7 @@ def screens(png_dir, scale):
     lines = [f"canvas {width * scale} {(260 + 500) * scale} 70 90 130"]
     _level_screen(Panel(lines, png_dir, scale, 10 * scale, 270 * scale, 480))
     _home_screen(Panel(lines, png_dir, scale, 350 * scale, 270 * scale, 480))
+    _level_completed(Panel(lines, png_dir, scale, 700 * scale, 300 * scale, 315))
     _alert(Panel(lines, png_dir, scale, 10 * scale, 20 * scale, 165), 260, 165, (20, 116, 213, 255))
     _alert(Panel(lines, png_dir, scale, 290 * scale, 20 * scale, 120), 260, 120, (200, 32, 32, 255))
     _tip(Panel(lines, png_dir, scale, 570 * scale, 20 * scale, 60), 154, 60)

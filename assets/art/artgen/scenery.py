@@ -119,11 +119,12 @@ def twinkle(w, h):
 
 @art("rules_scroll_folded")
 def rules_scroll(w, h):
-    body = defs(linear_gradient("p", [(0, "#fff4d6"), (1, "#f0d8a0")]))
-    body += rect(14, 6, w - 28, h - 12, "url(#p)", INK, 1.6, 3)
-    for x in (6, w - 22):
-        body += rect(x, 3, 16, h - 6, "#e0b86a", INK, 1.6, 8) + rect(x + 3, 6, 4, h - 12, "#f4d394", None, 0, 2)
-    body += line(30, h - 10, w - 30, h - 10, "#d9b574", 1.2)
+    # A rolled leather banner: the rule's name is written on it in white.
+    body = defs(linear_gradient("p", [(0, "#d9773a"), (1, "#a34a1c")]))
+    body += rect(14, 5, w - 28, h - 10, "url(#p)", INK, 1.6, 3)
+    body += line(20, 9, w - 20, 9, "#f0a070", 1.2)
+    for x in (5, w - 21):
+        body += rect(x, 2, 16, h - 4, "#7a3414", INK, 1.6, 8) + rect(x + 3, 5, 4, h - 10, "#a85428", None, 0, 2)
     return body
 
 

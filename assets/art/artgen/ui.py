@@ -354,9 +354,9 @@ art("alert_rate_corner_character")(lambda w, h: character_head(w, h, "happy"))
 
 # Panels, cells and bars -----------------------------------------------------------------------------------
 
-art("language_cell_panel")(lambda w, h: panel(w, h, "#ffffff", 0.95, h / 2 - 2, "#9cc7f0"))
+art("language_cell_panel")(lambda w, h: panel(w, h, "#0b4a94", 0.9, h / 2 - 2, "#7fb8f0"))
 art("notification_background")(lambda w, h: panel(w, h, "#1c2541", 0.85, 12))
-art("daily_quest_cell_background")(lambda w, h: panel(w, h, "#0f5fb0", 0.9, 12))
+art("daily_quest_cell_background")(lambda w, h: panel(w, h, "#ffffff", 0.97, 12, "#9cc7f0"))
 art("inventory_panel")(lambda w, h: panel(w, h, "#1c2541", 0.55, 14))
 art("inventory_shop_cell_background")(lambda w, h: panel(w, h, "#0f5fb0", 0.95, 14))
 art("inventory_shop_cell_background_owned")(lambda w, h: panel(w, h, "#1f9a48", 0.95, 14))
