@@ -5,14 +5,19 @@
 #include "game/words/services/AnalyticsManager.h"
 
 float vectorSafeElement(const std::vector<float>& list, int index) {
-    if (list.empty())
+    const auto report = [index](const char* action) {
+        AnalyticsManager::logEvent(AnalyticsKey::vectorSafeElement, action, std::to_string(index), 0);
+    };
+    if (list.empty()) {
+        report("empty");
         return 0;
+    }
     if (index < 0) {
-        AnalyticsManager::logEvent(AnalyticsKey::vectorSafeElement, "less", std::to_string(index), 0);
+        report("less");
         return list.front();
     }
     if (static_cast<size_t>(index) >= list.size()) {
-        AnalyticsManager::logEvent(AnalyticsKey::vectorSafeElement, "more", std::to_string(index), 0);
+        report("more");
         return list.back();
     }
     return list[static_cast<size_t>(index)];
