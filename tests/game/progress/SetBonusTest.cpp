@@ -106,12 +106,13 @@ TEST_F(SetBonusTest, LevelIndicesAreClampedAndReported) {
     EXPECT_EQ(setBonusTypeValue(SetBonusType::CONTINUE_LEVEL, 3), 3600.0f);
     EXPECT_EQ(setBonusTypeValue(SetBonusType::none, 0), 0.0f);
     const auto reported = events();
-    ASSERT_EQ(reported.size(), 2u);
+    ASSERT_EQ(reported.size(), 3u);
     EXPECT_EQ(reported[0].category, "VectorSafeElement");
     EXPECT_EQ(reported[0].action, "less");
     EXPECT_EQ(reported[0].label, "-1");
     EXPECT_EQ(reported[1].action, "more");
     EXPECT_EQ(reported[1].label, "3");
+    EXPECT_EQ(reported[2].action, "empty");  // a bonus without levels
 }
 
 }  // namespace
