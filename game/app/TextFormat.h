@@ -5,15 +5,17 @@
 // placeholder is copied as it stands, so a bad translation can never read a missing argument.
 
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 class FormatArgument {
   public:
-    FormatArgument(int value) : value_(static_cast<long long>(value)) {}            // NOLINT
-    FormatArgument(long value) : value_(static_cast<long long>(value)) {}           // NOLINT
-    FormatArgument(long long value) : value_(value) {}                              // NOLINT
+    template <typename Integer,
+              std::enable_if_t<std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>, int> = 0>
+    FormatArgument(Integer value) : value_(toLongLong(value)) {}                    // NOLINT
     FormatArgument(double value) : value_(value) {}                                 // NOLINT
     FormatArgument(float value) : value_(static_cast<double>(value)) {}             // NOLINT
     FormatArgument(const char* value) : value_(std::string(value ? value : "")) {}  // NOLINT
@@ -23,6 +25,15 @@ class FormatArgument {
     const std::variant<long long, double, std::string>& value() const { return value_; }
 
   private:
+    template <typename Integer>
+    static long long toLongLong(Integer value) {
+        if constexpr (std::is_unsigned_v<Integer>) {
+            if (value > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+                return std::numeric_limits<long long>::max();
+        }
+        return static_cast<long long>(value);
+    }
+
     std::variant<long long, double, std::string> value_;
 };
 

@@ -46,6 +46,7 @@ TEST(TextFormatTest, NumbersAndTextsAreNotMixedUp) {
     EXPECT_EQ(formatText("mailto://%s?subject=Error", {"help@example.org"}),
               "mailto://help@example.org?subject=Error");
     EXPECT_EQ(formatText("%s", {std::string("a\0b", 3)}), "a");
+    EXPECT_EQ(formatText("%d/%u", {size_t{3}, 18446744073709551615ull}), "3/9223372036854775807");
 }
 
 }  // namespace
