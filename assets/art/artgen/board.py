@@ -372,9 +372,13 @@ def trash(level):
     def draw(w, h):
         body = ellipse(17, 31, 14, 2.6, "#000000", None, 0, 'fill-opacity="0.2"')
         if level == 1:
-            body += path("M8 30 C4 22 9 14 17 14 C25 14 30 22 26 30 Z", "#3a3a4a", INK, 1.5)
-            body += path("M13 14 L17 8 L21 14", "#3a3a4a", INK, 1.4) + rect(14.5, 9.5, 5, 2.4, "#ffc53a", INK, 0.8, 1)
-            body += gloss(11, 17, 6, 4, 0.3)
+            # A tied olive rubbish bag: lumpy, with two ears at the knot, so it never reads as a bomb.
+            body += path("M7 31 C2 26 4 17 11 15 L23 15 C30 17 32 26 27 31 Z", "#7a9a4a", INK, 1.5)
+            body += path("M11 15 Q14 18 17 15 Q20 18 23 15", "none", "#5a7a34", 1.2)
+            body += path("M12 24 Q14 28 13 30 M22 22 Q24 27 22 30", "none", "#5a7a34", 1.2)
+            body += path("M14 15 L12 7 Q15 8 17 12 Q19 8 22 7 L20 15 Z", "#7a9a4a", INK, 1.3)
+            body += rect(14, 12.5, 6, 2.6, "#c9d86a", INK, 0.8, 1.2)
+            body += gloss(9, 18, 6, 4, 0.35)
         else:
             body += polygon([(8, 11), (26, 11), (24, 31), (10, 31)], "#7f8ca3", INK, 1.5)
             for x in (13, 17, 21):
