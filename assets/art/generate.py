@@ -76,7 +76,7 @@ def main():
         os.path.join(args.preview_dir, "textures.layout"), previews.contact_sheet(textures, args.png_dir, SCALE)
     )
     write_if_changed(os.path.join(args.preview_dir, "character.layout"), previews.characters(args.png_dir, SCALE))
-    write_if_changed(os.path.join(args.preview_dir, "screens.layout"), previews.screens(args.png_dir, SCALE))
+    write_if_changed(os.path.join(args.preview_dir, "screens.layout"), previews.screens(args.png_dir, SCALE, sizes))
 
 
 if __name__ == "__main__":

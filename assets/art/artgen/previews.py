@@ -298,10 +298,53 @@ def _home_screen(panel, w=320, h=480):
     panel.image("node_life", w - 5 - 20, h - 5 - 18)
 
 
-def screens(png_dir, scale):
+def _wardrobe(panel, sizes, w=320, h=480):
+    """The wardrobe laid out as its scene lays it out, the character wearing the viking set."""
+    panel.gradient(0, 0, w, h, (30, 115, 244), (11, 51, 153))
+    panel.image("inventory_floor", w / 2, h / 2)
+    worn = equipment.items_of_set("viking")
+    cx, cy = (w - 150) * 0.4, h * 0.5
+    drawn = []
+    _draw_order(character.assemble(Sprite, worn), (1, 0, 0, 1, cx, cy), 0, drawn)
+    for sprite, m, rotation in drawn:
+        ax, ay = sprite.anchor[0] * sprite.size[0], sprite.anchor[1] * sprite.size[1]
+        panel.image(sprite.texture, m[0] * ax + m[2] * ay + m[4], m[1] * ax + m[3] * ay + m[5], sprite.anchor)
+
+    def fitted(texture, x, y, box):
+        tw, th = sizes[texture]
+        panel.image(texture, x, y, scale=min(1, box / tw, box / th))
+
+    slots = {"head": (0.14, 0.88), "face": (0.86, 0.88), "body": (0.14, 0.6), "hand_left": (0.86, 0.74),
+             "hand_right": (0.14, 0.74), "boots": (0.86, 0.6)}
+    for slot, (fx, fy) in slots.items():
+        panel.image("inventory_equipped_cell", fx * w, fy * h)
+        fitted(f"equipment_type_{slot}" if slot in ("face", "boots") else {
+            "head": "equipment_item_viking_helmet", "body": "equipment_item_viking_belt",
+            "hand_left": "equipment_item_viking_hammer", "hand_right": "equipment_item_viking_shield"}[slot],
+            fx * w, fy * h, 30)
+    gx, gy = w / 2, h * 0.25 - 17
+    for k, slot in enumerate(("head", "face", "body", "hand_right", "hand_left", "boots")):
+        panel.image("inventory_bookmark_selected" if k == 0 else "inventory_bookmark", gx - 118 + 45.33 * k, gy + 100)
+        panel.image(f"equipment_type_{slot}", gx - 118 + 45.33 * k, gy + 100, scale=0.7)
+    panel.image("inventory_panel", gx + 2, gy - 2)
+    heads = [item.texture for item in equipment.ITEMS if item.head_bold]
+    for i in range(5):
+        for j in range(8):
+            x, y = gx - 119 + 34 * j, gy + 68 - 34 * i
+            panel.image("inventory_cell", x, y)
+            if i * 8 + j < len(heads):
+                fitted(heads[i * 8 + j], x, y, 28)
+    panel.image("button_back", 22, 22)
+    panel.image("inventory_button_shop", w - 22, h - 22)
+    panel.image("money_panel", 5 + 40, h - 5 - 13)
+    panel.image("money_coins", 5 + 11 + 5, h - 5 - 13)
+
+
+def screens(png_dir, scale, sizes):
     """The frame pieces assembled the way the game assembles them, and a sample of the board."""
     width = 260 + 20 + 260 + 20 + 154 + 20 + 204 + 20
-    lines = [f"canvas {width * scale} {(260 + 500) * scale} 70 90 130"]
+    lines = [f"canvas {width * scale} {(260 + 500 + 500) * scale} 70 90 130"]
+    _wardrobe(Panel(lines, png_dir, scale, 10 * scale, 770 * scale, 480), sizes)
     _level_screen(Panel(lines, png_dir, scale, 10 * scale, 270 * scale, 480))
     _home_screen(Panel(lines, png_dir, scale, 350 * scale, 270 * scale, 480))
     _level_completed(Panel(lines, png_dir, scale, 700 * scale, 300 * scale, 315))
