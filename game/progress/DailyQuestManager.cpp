@@ -61,12 +61,15 @@ void DailyQuestManager::updateQuest(DailyQuestType type) {
     saveAllToJson();
 }
 
-bool DailyQuestManager::isQuestCompleted(DailyQuestType type) {
-    return progress_[type] == dailyQuestTypeMaxValue(type);
+bool DailyQuestManager::isQuestCompleted(DailyQuestType type) const {
+    return dailyQuestTypeIsValid(type) && getValue(type) == dailyQuestTypeMaxValue(type);
 }
 
-int DailyQuestManager::getValue(DailyQuestType type) {
-    return progress_[type];
+// Every quest has its entry from the load on; a value that is no quest gets none, so it can never be
+// stored or counted as a reward.
+int DailyQuestManager::getValue(DailyQuestType type) const {
+    auto found = progress_.find(type);
+    return found == progress_.end() ? 0 : found->second;
 }
 
 void DailyQuestManager::claimReward(DailyQuestType type) {
@@ -80,7 +83,7 @@ bool DailyQuestManager::isRewardClaimed(DailyQuestType type) const {
     return claimed_.count(type) > 0;
 }
 
-int DailyQuestManager::getRewardCount() {
+int DailyQuestManager::getRewardCount() const {
     int count = 0;
     for (const auto& [type, value] : progress_) {
         if (isQuestCompleted(type) && !isRewardClaimed(type))

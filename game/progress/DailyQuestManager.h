@@ -22,13 +22,13 @@ class DailyQuestManager : public AppChangeStateProtocol {
 
     // One step of progress; nothing once the quest is at its target (or for a value outside 1 to 5).
     void updateQuest(DailyQuestType type);
-    bool isQuestCompleted(DailyQuestType type);
-    int getValue(DailyQuestType type);
+    bool isQuestCompleted(DailyQuestType type) const;
+    int getValue(DailyQuestType type) const;
     // Marks the reward as paid; the caller pays it.
     void claimReward(DailyQuestType type);
     bool isRewardClaimed(DailyQuestType type) const;
     // Completed quests whose reward is still waiting.
-    int getRewardCount();
+    int getRewardCount() const;
 
   private:
     DailyQuestManager();

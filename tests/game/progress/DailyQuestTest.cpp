@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,12 @@ TEST_F(DailyQuestTest, AQuestAtItsTargetChangesAndStoresNothing) {
     quests()->updateQuest(static_cast<DailyQuestType>(6));
     quests()->claimReward(static_cast<DailyQuestType>(0));
     EXPECT_EQ(stored(), "untouched");
+    EXPECT_EQ(quests()->getValue(static_cast<DailyQuestType>(6)), 0);
+    EXPECT_FALSE(quests()->isQuestCompleted(static_cast<DailyQuestType>(0)));
+    EXPECT_EQ(quests()->getRewardCount(), 1);
+    quests()->claimReward(DailyQuestType::levelComplete);
+    const std::string text = stored();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '{'), 6) << "the record and its five quests";
 }
 
 TEST_F(DailyQuestTest, UnreadableOrOddlyShapedRecordsFallBackToZero) {

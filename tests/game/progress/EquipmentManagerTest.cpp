@@ -7,7 +7,9 @@
 #include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
 #include "game/progress/EquipmentManager.h"
+#include "game/words/services/PlayServicesHelper.h"
 #include "tests/game/progress/ProgressTest.h"
+#include "tests/game/support/PlayGamesTestEnvironment.h"
 
 namespace {
 
@@ -150,6 +152,31 @@ TEST_F(EquipmentManagerTest, WearingTakingOffAndOwningChangeTheRecordWhenAsked) 
     const Items heads = equipment()->getAllItemsOfType(EquipmentType::HEAD);
     EXPECT_EQ(heads, items({1, 7, 13, 19, 25, 31, 37, 43, 49}));
     EXPECT_TRUE(equipment()->getAllItemsOfType(EquipmentType::none).empty());
+}
+
+class EquipmentRestoreTest : public game_testing::PlayGamesTest {
+  protected:
+    void TearDown() override {
+        EquipmentManager::resetInstance();
+        UserInfoManager::resetInstance();
+        PlayGamesTest::TearDown();
+    }
+};
+
+TEST_F(EquipmentRestoreTest, ACloudCopyReachesTheManagerCheckedAtStartUp) {
+    putSavedGame("other_device", R"({"level":9,"ownItems":[2,2,70,8],"equippedItems":[8,-3,4]})", 100'000);
+    EquipmentManager* equipment = EquipmentManager::getInstance();
+    int callbacks = 0;
+    UserInfoManager::getInstance()->loadGameDataAsync([&] { ++callbacks; });
+    drain();
+    clock_->advanceSeconds(PlayServicesHelper::ANSWER_TIMEOUT_SECONDS);
+    drain();
+    ASSERT_EQ(callbacks, 1);
+    EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), 9);
+    EXPECT_EQ(equipment->getEquippedItems(), std::vector<EquipmentItem>{EquipmentItem::PIRATE_EYEPATCH});
+    EXPECT_EQ(
+        equipment->getMyItemsOfType(EquipmentType::FACE),
+        (std::vector<EquipmentItem>{EquipmentItem::BEGINNER_WIZZEN_GLASSES, EquipmentItem::PIRATE_EYEPATCH}));
 }
 
 }  // namespace
