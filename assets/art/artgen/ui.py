@@ -211,11 +211,7 @@ def alert_top(w, h):
     outer = f"M0.5 {h} L0.5 10 Q0.5 4 6.5 4 L{fmt(w - 10.5)} 4 Q{fmt(w - 4.5)} 4 {fmt(w - 4.5)} 10 L{fmt(w - 4.5)} {h}"
     inner = f"M3 {h} L3 9 Q3 7 5 7 L{fmt(w - 9)} 7 Q{fmt(w - 7)} 7 {fmt(w - 7)} 9 L{fmt(w - 7)} {h}"
     shadow = f"M{fmt(w - 4.5)} 8 Q{fmt(w)} 8 {fmt(w)} 12 L{fmt(w)} {h} L{fmt(w - 4.5)} {h} Z"
-    return (
-        f'<path d="{shadow}" {SHADOW}/>'
-        + _frame_ring(outer, inner)
-        + line(14, 5.5, w - 20, 5.5, "#ffffff", 0.8, 'stroke-opacity="0.8"')
-    )
+    return f'<path d="{shadow}" {SHADOW}/>' + _frame_ring(outer, inner)
 
 
 @art("alert_bottom")
