@@ -1,0 +1,41 @@
+#include "game/app/LabelUtils.h"
+
+#include "engine/actions/ActionInstants.h"
+#include "engine/actions/Composites.h"
+#include "game/app/Constants.h"
+#include "game/app/NodeFactory.h"
+
+void labelEnableGameShadow(engine::Label* label) {
+    if (label)
+        label->enableShadow(COLOR::TEXT_SHADOW, engine::Size(POS::SHADOW_OFFSET, -POS::SHADOW_OFFSET), 0);
+}
+
+engine::Label* labelCreateShadowed(const std::string& text, float size) {
+    engine::Label* label = NodeFactory::getInstance()->createLabel(text, size);
+    labelEnableGameShadow(label);
+    label->setHorizontalAlignment(engine::TextHAlignment::Center);
+    label->setTextColor(engine::Color4B(255, 255, 255, 255));
+    return label;
+}
+
+engine::Label* lableCreateHomeTitleLabel() {
+    engine::Label* label = NodeFactory::getInstance()->createLabel("", 50);
+    labelEnableGameShadow(label);
+    label->enableOutline(engine::Color4B(0, 0, 0, 255), 1);
+    label->setHorizontalAlignment(engine::TextHAlignment::Center);
+    label->setTextColor(engine::Color4B(255, 255, 255, 255));
+    return label;
+}
+
+void labelAnimateChanging(engine::Label* label, const std::vector<std::string>& texts, float duration,
+                          float delay) {
+    if (!label)
+        return;
+    std::vector<engine::FiniteTimeAction*> steps = {engine::Delay::create(delay)};
+    const float step = texts.empty() ? 0 : duration / static_cast<float>(texts.size());
+    for (const std::string& text : texts) {
+        steps.push_back(engine::Delay::create(step));
+        steps.push_back(engine::CallBack::create([label, text] { label->setString(text); }));
+    }
+    label->runAction(engine::Sequence::create(steps));
+}
