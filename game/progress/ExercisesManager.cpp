@@ -70,14 +70,18 @@ void ExercisesManager::changeLevel(int delta) {
     } else {
         CharacterPhraseQueue::removePhrase(this);
     }
-    if (levelCallback)
-        levelCallback(level_);
+    tellLevel();
     saveData();
 }
 
 void ExercisesManager::refresh() {
-    if (levelCallback)
-        levelCallback(level_);
+    tellLevel();
+}
+
+// Called through a copy: the callback may install another one while it runs.
+void ExercisesManager::tellLevel() {
+    if (const std::function<void(int)> callback = levelCallback)
+        callback(level_);
 }
 
 bool ExercisesManager::isMaxLevel() const {

@@ -37,6 +37,7 @@ class ExercisesManager : public AppChangeStateProtocol {
     ~ExercisesManager();
 
     void startTimer();
+    void tellLevel();
 
     int level_ = 0;
     int seconds_ = 0;

@@ -121,6 +121,17 @@ TEST_F(ExercisesTest, TheSixthTouchRaisesTheLevelAndRestartsTheHour) {
     EXPECT_EQ(exercises()->getLevel(), 2);
     exercises()->refresh();
     EXPECT_EQ(told, (std::vector<int>{3, 2, 2}));
+
+    // A callback that hands over to another while it runs: the next change reaches the new one.
+    std::vector<int> toldNext;
+    exercises()->levelCallback = [&](int level) {
+        told.push_back(level);
+        exercises()->levelCallback = [&](int next) { toldNext.push_back(next); };
+    };
+    exercises()->refresh();
+    touch(6);
+    EXPECT_EQ(told.back(), 2);
+    EXPECT_EQ(toldNext, std::vector<int>{3});
 }
 
 TEST_F(ExercisesTest, TheTick3601LowersTheLevelQueuesTheReminderAndARiseWithdrawsIt) {
