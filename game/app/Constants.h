@@ -207,4 +207,6 @@ extern const std::string GROUP_FB;
 extern const std::string ERROR_REPORT_EMAIL;
 extern const std::string PRIVACY_POLICY_URL;
 extern const std::string ANDROID_APP_PACKAGE;
+// The IP-geolocation service that names the country of the player's public address (path "/json/").
+extern const std::string COUNTRY_LOOKUP_URL;
 }  // namespace USER_DATA

@@ -1,0 +1,228 @@
+#include "game/words/CloudWordsManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/base/Utf8.h"
+#include "engine/platform/FileUtils.h"
+#include "game/app/Constants.h"
+#include "game/app/Json.h"
+#include "game/app/StringUtils.h"
+#include "game/app/TimeUtils.h"
+#include "game/app/UserDefaultsManager.h"
+#include "game/app/VectorUtils.h"
+#include "game/words/DatabaseManager.h"
+#include "game/words/LanguageManager.h"
+#include "game/words/NetworkManager.h"
+#include "game/words/services/AnalyticsManager.h"
+
+namespace {
+
+std::unique_ptr<CloudWordsManager>& instanceSlot() {
+    static std::unique_ptr<CloudWordsManager> instance;
+    return instance;
+}
+
+// Tells the replies of a dropped manager from those of the current one.
+int& generation() {
+    static int value = 0;
+    return value;
+}
+
+std::string wordsFilePath(Language language) {
+    return engine::FileUtils::instance().getWritablePath() + languageLocalWordsFileName(language);
+}
+
+bool isLanguageCode(const std::string& code, Language& language) {
+    for (Language candidate : languageAllValues(LanguagePart::game)) {
+        if (languageCode(candidate) == code) {
+            language = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool cloudWordsLookLikeWordList(const std::string& text) {
+    if (text.empty() || engine::utf8Encode(engine::utf8Decode(text)) != text)
+        return false;
+    for (unsigned char byte : text) {
+        if (byte == '\n')
+            continue;
+        if (byte < 0x20 || byte == 0x7f || byte == ' ' || byte == '<' || byte == '>')
+            return false;
+    }
+    return true;
+}
+
+std::string cloudWordsWithoutCarriageReturns(const std::string& text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        bool endsLine = i + 1 == text.size() || text[i + 1] == '\n';
+        if (text[i] == '\r' && endsLine)
+            continue;
+        kept.push_back(text[i]);
+    }
+    return kept;
+}
+
+CloudWordsManager* CloudWordsManager::getInstance() {
+    auto& instance = instanceSlot();
+    if (!instance)
+        instance.reset(new CloudWordsManager());
+    return instance.get();
+}
+
+void CloudWordsManager::resetInstance() {
+    instanceSlot().reset();
+    ++generation();
+}
+
+void CloudWordsManager::connectDictionary() {
+    DatabaseManager::getInstance()->setCloudWordsLookup([](Language language, const std::string& word) {
+        return CloudWordsManager::getInstance()->checkWord(language, word);
+    });
+}
+
+CloudWordsManager::CloudWordsManager() {
+    loadOffered();
+}
+
+void CloudWordsManager::reloadIfNeeded() {
+    int now = TimeUtils::getSystemTimestamp();
+    if (now - lastLoadTime_ > TIME_LIMIT::CLOUD_WORDS_LOAD_DELAY)
+        loadedLanguages_.clear();
+    const std::vector<Language> languages = languageAllValues(LanguagePart::game);
+    if (loadedCount() == static_cast<int>(languages.size()) || inFlight_ > 0)
+        return;
+    for (Language language : languages) {
+        ++inFlight_;
+        NetworkManager::getInstance()->downloadWords(
+            language, [language, sent = generation()](bool succeeded, const std::string& body) {
+                if (sent == generation() && instanceSlot())
+                    instanceSlot()->wordsArrived(language, succeeded, body);
+            });
+    }
+}
+
+void CloudWordsManager::wordsArrived(Language language, bool succeeded, const std::string& body) {
+    --inFlight_;
+    std::string words = cloudWordsWithoutCarriageReturns(body);
+    if (succeeded && cloudWordsLookLikeWordList(words)) {
+        loadedLanguages_.insert(language);
+        saveToFile(language, words);
+        processWords(language, words);
+    } else {
+        loadedLanguages_.erase(language);
+        processWords(language, loadFromFile(language));
+    }
+    if (inFlight_ == 0)
+        lastLoadTime_ = TimeUtils::getSystemTimestamp();
+}
+
+void CloudWordsManager::processWords(Language language, const std::string& text) {
+    words_[language] = stringSplit(text, "\n");
+}
+
+void CloudWordsManager::saveToFile(Language language, const std::string& text) {
+    engine::FileUtils::writeFileAtomically(wordsFilePath(language), text.data(), text.size());
+}
+
+std::string CloudWordsManager::loadFromFile(Language language) {
+    engine::Bytes contents;
+    if (!engine::FileUtils::readFile(wordsFilePath(language), contents))
+        return "";
+    std::string text = cloudWordsWithoutCarriageReturns(engine::stringFromBytes(contents));
+    return cloudWordsLookLikeWordList(text) ? text : "";
+}
+
+std::string CloudWordsManager::checkWord(Language language, const std::string& word) const {
+    auto list = words_.find(language);
+    if (list == words_.end())
+        return "";
+    const std::vector<std::string> entered = stringSplitOnSymbols(word);
+    for (const std::string& candidate : list->second) {
+        const std::vector<std::string> letters = stringSplitOnSymbols(candidate);
+        if (letters.size() != entered.size())
+            continue;
+        bool matches = true;
+        for (size_t i = 0; i < letters.size() && matches; ++i)
+            matches = entered[i] == "*" || entered[i] == letters[i];
+        if (matches)
+            return candidate;
+    }
+    return "";
+}
+
+void CloudWordsManager::offerWord(const std::string& word) {
+    if (word.find('*') != std::string::npos)
+        return;
+    Language language = LanguageManager::getInstance()->getLanguage(LanguagePart::game);
+    AnalyticsManager::logEvent(AnalyticsKey::offerWord, languageCode(language), word, 0);
+    std::vector<std::string>& offered = offered_[language];
+    if (std::find(offered.begin(), offered.end(), word) == offered.end())
+        offered.push_back(word);
+    saveOffered();
+}
+
+std::vector<std::string> CloudWordsManager::getOfferedAddedWords() {
+    std::vector<std::string> added;
+    for (auto& [language, offered] : offered_) {
+        auto list = words_.find(language);
+        if (list == words_.end())
+            continue;
+        const std::vector<std::string> lookedAt = offered;
+        for (const std::string& word : lookedAt) {
+            if (std::find(list->second.begin(), list->second.end(), word) != list->second.end()) {
+                added.push_back(word);
+                vectorErase(offered, word);
+            }
+        }
+    }
+    if (!added.empty())
+        saveOffered();
+    return added;
+}
+
+void CloudWordsManager::loadOffered() {
+    const std::string stored =
+        UserDefaultsManager::getInstance()->getStringValue(UserDefaultsItem::offeredWordsJson, "");
+    rapidjson::Document document;
+    if (!jsonParse(stored, document) || !document.IsObject())
+        return;
+    for (auto member = document.MemberBegin(); member != document.MemberEnd(); ++member) {
+        Language language;
+        if (!isLanguageCode(std::string(member->name.GetString(), member->name.GetStringLength()),
+                            language) ||
+            !member->value.IsArray())
+            continue;
+        std::vector<std::string> words;
+        for (const auto& element : member->value.GetArray()) {
+            if (element.IsString())
+                words.emplace_back(element.GetString(), element.GetStringLength());
+        }
+        offered_[language] = std::move(words);
+    }
+}
+
+void CloudWordsManager::saveOffered() {
+    rapidjson::Document document;
+    document.SetObject();
+    auto& allocator = document.GetAllocator();
+    for (const auto& [language, words] : offered_) {
+        rapidjson::Value list(rapidjson::kArrayType);
+        for (const std::string& word : words)
+            list.PushBack(
+                rapidjson::Value(word.c_str(), static_cast<rapidjson::SizeType>(word.size()), allocator),
+                allocator);
+        const std::string code = languageCode(language);
+        document.AddMember(
+            rapidjson::Value(code.c_str(), static_cast<rapidjson::SizeType>(code.size()), allocator), list,
+            allocator);
+    }
+    UserDefaultsManager::getInstance()->setStringValue(UserDefaultsItem::offeredWordsJson,
+                                                       jsonWriteCompact(document));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/words/Language.h"
+
+// The downloaded extra word list of every language, consulted when the dictionary has no match, and the
+// words players offered. Main thread only.
+class CloudWordsManager {
+  public:
+    static CloudWordsManager* getInstance();
+    // Drops the manager; replies still on their way are then ignored.
+    static void resetInstance();
+    // Lets the dictionary look unknown words up in the downloaded list of the game language.
+    static void connectDictionary();
+
+    // At launch and on every return to the foreground: asks for all six lists unless a batch is in flight
+    // or every language has a fresh download.
+    void reloadIfNeeded();
+    // The first list word of the entered word's length whose letters all match ("*" matches any); "" when
+    // none does or the language's first reply has not come yet.
+    std::string checkWord(Language language, const std::string& word) const;
+    void offerWord(const std::string& word);
+    // The offered words the lists now contain; they are no longer offered.
+    std::vector<std::string> getOfferedAddedWords();
+
+    int loadedCount() const { return static_cast<int>(loadedLanguages_.size()); }
+    int requestsInFlight() const { return inFlight_; }
+
+  private:
+    CloudWordsManager();
+
+    void wordsArrived(Language language, bool succeeded, const std::string& body);
+    void processWords(Language language, const std::string& text);
+    void saveToFile(Language language, const std::string& text);
+    std::string loadFromFile(Language language);
+    void loadOffered();
+    void saveOffered();
+
+    std::map<Language, std::vector<std::string>> words_;
+    // Languages whose last download in this period succeeded; their number is the loaded count.
+    std::set<Language> loadedLanguages_;
+    int inFlight_ = 0;
+    std::map<Language, std::vector<std::string>> offered_;
+    int lastLoadTime_ = 0;
+};
+
+// A download is taken only when it looks like a word list: valid UTF-8, not empty, one word per line with
+// no spaces, control characters or markup.
+bool cloudWordsLookLikeWordList(const std::string& text);
+// The text with the carriage return of every line end dropped.
+std::string cloudWordsWithoutCarriageReturns(const std::string& text);
