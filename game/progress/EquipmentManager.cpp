@@ -49,6 +49,8 @@ EquipmentManager* EquipmentManager::getInstance() {
     if (!instance) {
         instance = new EquipmentManager();
         UserInfoManager::getInstance()->setGameDataListener(GameDataListener::equipment, instance);
+        // A manager first asked for after the start-up restore still sees the restored items.
+        instance->refreshGameData();
     }
     return instance;
 }

@@ -11,7 +11,7 @@
 // the game asks about the worn set.
 class EquipmentManager : public GameDataProtocol {
   public:
-    // The first call also registers the manager with the save record's holder.
+    // The first call also registers the manager with the save record's holder and reads the live record.
     static EquipmentManager* getInstance();
     // Drops the manager and unregisters it; the next use starts empty again.
     static void resetInstance();

@@ -64,6 +64,10 @@ TEST_F(EquipmentManagerTest, RestoredItemNumbersAreChecked) {
     EXPECT_FALSE(equipment()->isOwned(EquipmentItem::none));
     EXPECT_EQ(equipment()->getEquippedItems(), items({7, 12})) << "5 is not owned, the second 7 repeats";
 
+    // A manager made after the restore reads the live record at once.
+    EquipmentManager::resetInstance();
+    EXPECT_EQ(equipment()->getEquippedItems(), items({7, 12}));
+
     // A record without the lists empties both.
     restore(R"({"level":30})");
     EXPECT_TRUE(equipment()->getEquippedItems().empty());
