@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+// Where the level screen's controls stand, for a scene of w x h points whose safe area starts safeOffsetY
+// points above the bottom edge (top controls move down by it, bottom controls up). Positions are in the
+// scene's space unless noted; a movable control has its shown and hidden place.
+struct GameSceneLayout {
+    struct Movable {
+        engine::Vec2 shown;
+        engine::Vec2 hidden;
+    };
+
+    Movable settingsButton;
+    Movable taskButton;
+    // The task bar's lower-left corner.
+    Movable taskNode;
+    engine::Vec2 limitNode;
+    engine::Vec2 gameFieldNode;
+    engine::Vec2 wordNode;
+    Movable hintsNode;
+    Movable buyHintsButton;
+    engine::Vec2 moon;
+
+    static GameSceneLayout make(float w, float h, float safeOffsetY);
+};
+
+// Inside the word line: the clear and backspace buttons sit beside a word background of that width.
+engine::Vec2 wordLineClearButtonPos(float wordBackgroundWidth);
+engine::Vec2 wordLineBackspaceButtonPos(float wordBackgroundWidth);
+engine::Vec2 wordLineEnterButtonPos();
+// The i-th hint button inside the hints node, from the bottom.
+engine::Vec2 hintButtonPos(int index);
+// The x of the i-th of n progress widgets in the task bar (their y is half the bar's height).
+float taskBarWidgetX(int index, int count);
