@@ -144,6 +144,7 @@ bool Scheduler::isTargetPaused(const void* target) const {
 
 void Scheduler::runTimer(Timer& timer, float dt) {
     timer.elapsed += dt;
+    timer.sinceLastCall += dt;
     float due = timer.waitingForDelay ? timer.delay : timer.interval;
     if (timer.elapsed < due)
         return;
@@ -161,7 +162,9 @@ void Scheduler::runTimer(Timer& timer, float dt) {
     std::string key = timer.key;
     if (last)
         unschedule(key, target);
-    callback(due);
+    float sinceLastCall = timer.sinceLastCall;
+    timer.sinceLastCall = 0;
+    callback(sinceLastCall);
 }
 
 void Scheduler::update(float dt) {

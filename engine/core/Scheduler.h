@@ -26,10 +26,11 @@ class Scheduler {
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    // Calls `callback` every `interval` seconds; with `delay` > 0 the first call comes after `delay` instead.
-    // repeat r means r + 1 calls (kRepeatForever or anything from INT_MAX up: until unscheduled). A timer
-    // fires at most once a frame. Scheduling an existing (key, target) replaces that timer. `paused` applies
-    // when the target has no pause state yet (a target keeps its state across its timers).
+    // Calls `callback(seconds since the timer was scheduled or last called)` every `interval` seconds; with
+    // `delay` > 0 the first call comes after `delay` instead. repeat r means r + 1 calls (kRepeatForever or
+    // anything from INT_MAX up: until unscheduled). A timer fires at most once a frame. Scheduling an
+    // existing (key, target) replaces that timer. `paused` applies when the target has no pause state yet (a
+    // target keeps its state across its timers).
     void schedule(SchedulerCallback callback, const void* target, float interval, unsigned int repeat,
                   float delay, bool paused, const std::string& key);
     void schedule(SchedulerCallback callback, Ref* target, float interval, unsigned int repeat, float delay,
@@ -69,7 +70,8 @@ class Scheduler {
         float interval = 0;
         float delay = 0;
         float elapsed = 0;
-        uint64_t callsLeft = 0;  // 0 with forever set: unlimited
+        float sinceLastCall = 0;  // passed to the callback: the time since it was scheduled or last called
+        uint64_t callsLeft = 0;   // 0 with forever set: unlimited
         bool forever = false;
         bool waitingForDelay = false;
         bool skipNextDt = false;

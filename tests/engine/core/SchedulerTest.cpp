@@ -56,6 +56,16 @@ TEST(SchedulerTest, LargestIntRunsForeverAndStaysCheapOnTheVirtualClock) {
     EXPECT_TRUE(scheduler.isScheduled("life", &target));
 }
 
+TEST(SchedulerTest, CallbackGetsTheTimeSinceItsLastCall) {
+    Scheduler scheduler;
+    Clock clock{scheduler};
+    int target = 0;
+    std::vector<float> given;
+    scheduler.schedule([&](float dt) { given.push_back(dt); }, &target, 0.0f, 2, 0.5f, false, "each frame");
+    clock.run(4, 0.25f);
+    EXPECT_EQ(given, (std::vector<float>{0.5f, 0.25f, 0.25f}));
+}
+
 TEST(SchedulerTest, AtMostOneCallPerFrameEvenForATinyInterval) {
     Scheduler scheduler;
     Clock clock{scheduler};
@@ -153,6 +163,36 @@ TEST_F(SchedulerTargetTest, ReleasedTargetsTimersNeverFire) {
         scheduler.update(1.0f);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(scheduler.timerCount(), 0u);
+}
+
+TEST_F(SchedulerTargetTest, NodeTimersWaitWhileTheNodeIsOffStage) {
+    engine::Scene* scene = runScene();
+    engine::Node* node = engine::Node::create();
+    int ticks = 0;
+    int updates = 0;
+    struct Counting : engine::Node {
+        int* updates = nullptr;
+        void update(float) override { ++*updates; }
+    };
+    auto* counting = engine::createInitialized<Counting>();
+    counting->updates = &updates;
+    node->schedule([&](float) { ++ticks; }, 0.25f, "tick");
+    counting->scheduleUpdate();
+    node->retain();
+    counting->retain();
+    steps(4, 0.25f);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(updates, 0);
+    scene->addChild(node);
+    scene->addChild(counting);
+    steps(4, 0.25f);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(updates, 4);
+    node->removeFromParent(false);
+    steps(4, 0.25f);
+    EXPECT_EQ(ticks, 4);
+    node->release();
+    counting->release();
 }
 
 TEST_F(SchedulerTargetTest, CallbackThatReleasesItsOwnTargetEndsSafely) {

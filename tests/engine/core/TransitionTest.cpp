@@ -111,6 +111,27 @@ TEST_F(TransitionTest, PushThenPopThroughATransition) {
     home->release();
 }
 
+TEST_F(TransitionTest, PushAndPopWithoutATransitionSwitchAtTheNextStep) {
+    Strings& log = lifecycleLog;
+    auto* home = LoggingScene::create(&log, "home");
+    auto* game = LoggingScene::create(&log, "game");
+    director().runWithScene(home);
+    director().pushScene(game);
+    director().step(0.1f);
+    EXPECT_EQ(director().getRunningScene(), game);
+    director().popScene();
+    EXPECT_EQ(director().getRunningScene(), game);
+    director().step(0.1f);
+    EXPECT_EQ(director().getRunningScene(), home);
+    EXPECT_EQ(log, (Strings{"home.onEnter", "home.onEnterTransitionDidFinish",
+                            "home.onExitTransitionDidStart", "home.onExit", "game.onEnter",
+                            "game.onEnterTransitionDidFinish", "game.onExitTransitionDidStart", "game.onExit",
+                            "game.cleanup", "home.onEnter", "home.onEnterTransitionDidFinish"}));
+    director().popScene();  // the last scene stays
+    director().step(0.1f);
+    EXPECT_EQ(director().getRunningScene(), home);
+}
+
 TEST_F(TransitionTest, ScenesSwapVisibilityAtHalfTimeAndBothAreRunningMeanwhile) {
     Strings& log = lifecycleLog;
     auto* first = LoggingScene::create(&log, "first");
