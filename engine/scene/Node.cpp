@@ -171,7 +171,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 
 void Node::detachChild(Node* child, bool cleanup) {
     RefPtr<Node> keep(child);
-    if (running_) {
+    if (child->running_) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
@@ -331,13 +331,14 @@ bool Node::hitTest(Vec2 worldPoint) const {
 // Lifecycle
 
 void Node::onEnter() {
+    // Running before the children enter: a child added meanwhile (by a sibling's onEnter) enters at once.
     transitionFinished_ = false;
+    running_ = true;
+    resume();
     for (auto& child : snapshot(children_)) {
-        if (child->parent_ == this)
+        if (child->parent_ == this && !child->running_)
             child->onEnter();
     }
-    resume();
-    running_ = true;
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -359,7 +360,7 @@ void Node::onExit() {
     pause();
     running_ = false;
     for (auto& child : snapshot(children_)) {
-        if (child->parent_ == this)
+        if (child->parent_ == this && child->running_)
             child->onExit();
     }
 }

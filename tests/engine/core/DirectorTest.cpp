@@ -47,6 +47,31 @@ TEST_F(DirectorTest, AddingToARunningSceneEntersAtOnceAndRemovingWithCleanupStop
     node->release();
 }
 
+TEST_F(DirectorTest, ChildrenAddedOrRemovedByASiblingsOnEnterKeepTheirLifecycleBalanced) {
+    Strings& log = lifecycleLog;
+    struct Meddler : enginetest::LoggingNode {
+        engine::Node* toAdd = nullptr;
+        engine::Node* toRemove = nullptr;
+        void onEnter() override {
+            LoggingNode::onEnter();
+            getParent()->addChild(toAdd);
+            getParent()->removeChild(toRemove);
+        }
+    };
+    auto* parent = engine::Node::create();
+    auto* meddler = engine::createInitialized<Meddler>();
+    meddler->setName("m");
+    meddler->setLog(&log);
+    auto* removed = enginetest::LoggingNode::create(&log, "removed");
+    meddler->toAdd = enginetest::LoggingNode::create(&log, "added");
+    meddler->toRemove = removed;
+    parent->addChild(meddler);
+    parent->addChild(removed);
+    runScene()->addChild(parent);
+    EXPECT_EQ(log, (Strings{"m.onEnter", "added.onEnter", "removed.cleanup", "m.onEnterTransitionDidFinish",
+                            "added.onEnterTransitionDidFinish"}));
+}
+
 TEST_F(DirectorTest, RemovingWithoutCleanupKeepsActionsForTheNextEntry) {
     engine::Scene* scene = runScene();
     auto* node = engine::Node::create();

@@ -44,6 +44,7 @@ class LoggingNode : public engine::Node {
         node->setName(name);
         return node;
     }
+    void setLog(std::vector<std::string>* log) { log_ = log; }
     void onEnter() override {
         Node::onEnter();
         record("onEnter");
