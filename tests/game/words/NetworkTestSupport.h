@@ -17,6 +17,13 @@ namespace network_testing {
 
 using engine::testing::LoopbackHttpServer;
 
+inline std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
 // The replies the loopback server knows, by path.
 inline std::map<std::string, LoopbackHttpServer::Route> serverRoutes(LoopbackHttpServer*& self) {
     using Server = LoopbackHttpServer;
@@ -46,6 +53,7 @@ inline std::map<std::string, LoopbackHttpServer::Route> serverRoutes(LoopbackHtt
         {"/json/empty", answer(200, "{}")},
         {"/json/number", answer(200, R"({"countryCode":7})")},
         {"/json/html", answer(200, "<html>rate limited</html>")},
+        {"/json/long", answer(200, "<p>" + repeated("ё", 150))},
         {"/json/html500", answer(500, "<html>down</html>")},
     };
 }

@@ -1,0 +1,94 @@
+#include "game/words/services/AdManager.h"
+
+#include <algorithm>
+
+#include "engine/plugins/AdMobPlugin.h"
+#include "engine/plugins/UnityAdsPlugin.h"
+#include "game/app/Constants.h"
+#include "game/app/UserDefaultsManager.h"
+#include "game/app/UserInfoManager.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/words/services/AdMobHelper.h"
+#include "game/words/services/GDPRManager.h"
+#include "game/words/services/UnityAdsHelper.h"
+
+AdManager* AdManager::getInstance() {
+    static AdManager* instance =
+        new AdManager(engine::AdMobPlugin::instance(), engine::UnityAdsPlugin::instance());
+    return instance;
+}
+
+AdManager::AdManager(engine::AdMobPlugin& adMob, engine::UnityAdsPlugin& unityAds)
+    : self_(std::make_shared<AdManager*>(this)) {
+    const bool personalized = GDPRManager::getInstance()->isPersonalized();
+    helpers_.push_back(std::make_unique<UnityAdsHelper>(unityAds, personalized));
+    helpers_.push_back(std::make_unique<AdMobHelper>(adMob, personalized));
+    if (personalized)
+        std::swap(helpers_[0], helpers_[1]);
+    for (auto& helper : helpers_)
+        helper->setAdReceivedCallback([this] { adReceived(); });
+}
+
+AdManager::~AdManager() {
+    *self_ = nullptr;
+}
+
+bool AdManager::isAvailableRewarded() {
+    return std::any_of(helpers_.begin(), helpers_.end(),
+                       [](const auto& helper) { return helper->isAvailableRewarded(); });
+}
+
+void AdManager::watchRewardedVideo(RewardCallback callback) {
+    auto helper = std::find_if(helpers_.begin(), helpers_.end(),
+                               [](const auto& candidate) { return candidate->isAvailableRewarded(); });
+    if (helper == helpers_.end() || videoPlaying_) {
+        callback(false);
+        return;
+    }
+    videoPlaying_ = true;
+    if (musicSwitch_.isOn && musicSwitch_.set) {
+        savedMusicOn_ = musicSwitch_.isOn();
+        musicSwitch_.set(false);
+    }
+    std::weak_ptr<AdManager*> self = self_;
+    (*helper)->watchRewardedVideo([self, callback = std::move(callback)](bool rewarded) {
+        if (auto alive = self.lock(); alive && *alive) {
+            AdManager& manager = **alive;
+            manager.videoPlaying_ = false;
+            if (manager.musicSwitch_.isOn && manager.musicSwitch_.set)
+                manager.musicSwitch_.set(manager.savedMusicOn_);
+        }
+        if (rewarded)
+            DailyQuestManager::getInstance()->updateQuest(DailyQuestType::watchAd);
+        callback(rewarded);
+    });
+}
+
+void AdManager::addListener(AdManagerListener* listener) {
+    listeners_.push_back(listener);
+}
+
+void AdManager::removeListener(AdManagerListener* listener) {
+    auto found = std::find(listeners_.begin(), listeners_.end(), listener);
+    if (found != listeners_.end())
+        listeners_.erase(found);
+}
+
+void AdManager::adReceived() {
+    // A listener may remove itself (or another) while it is told.
+    const std::vector<AdManagerListener*> told = listeners_;
+    for (AdManagerListener* listener : told) {
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+            listener->adReceived();
+    }
+}
+
+void AdManager::giftAdWasOffered() {
+    UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::giftAdLevel,
+                                                    UserInfoManager::getInstance()->gameData()->getLevel());
+}
+
+bool AdManager::isGiftAdAvailable() {
+    int offeredAt = UserDefaultsManager::getInstance()->getIntValue(UserDefaultsItem::giftAdLevel, 0);
+    return UserInfoManager::getInstance()->gameData()->getLevel() - offeredAt >= GIFT_AD::LEVEL_INTERVAL;
+}

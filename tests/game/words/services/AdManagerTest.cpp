@@ -1,0 +1,260 @@
+#include "game/words/services/AdManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Director.h"
+#include "engine/platform/Clock.h"
+#include "engine/plugins/AdMobPlugin.h"
+#include "engine/plugins/UnityAdsPlugin.h"
+#include "game/app/GameDataType.h"
+#include "game/app/UserDefaultsManager.h"
+#include "game/app/UserInfoManager.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/words/services/GDPRManager.h"
+#include "tests/game/support/GameTestEnvironment.h"
+
+namespace {
+
+class RecordingListener : public AdManagerListener {
+  public:
+    void adReceived() override { ++told; }
+    int told = 0;
+};
+
+// Both simulated networks of the test's own, a manual clock that moves their timelines, and a music switch
+// that notes whether anything stored it.
+class AdManagerTest : public game_testing::GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::Clock::instance().setSource(clock_);
+        engine::Director::getInstance()->reset();
+        GDPRManager::resetInstance();
+        DailyQuestManager::resetInstance();
+        UserInfoManager::resetInstance();
+    }
+    void TearDown() override {
+        manager_.reset();
+        DailyQuestManager::resetInstance();
+        UserInfoManager::resetInstance();
+        GDPRManager::resetInstance();
+        engine::Director::getInstance()->reset();
+        engine::Clock::instance().setSource(nullptr);
+        GameTest::TearDown();
+    }
+
+    // Starts the manager with the stored consent and lets both networks load their first video.
+    void start(bool personalized, engine::SimulatedVideoNetwork::Options adMobOptions = {},
+               engine::SimulatedVideoNetwork::Options unityOptions = {}) {
+        UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::europeanUnion, 1);
+        UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::gdprPersonalized,
+                                                        personalized ? 1 : 0);
+        GDPRManager::getInstance()->load();
+        manager_.reset();
+        adMob_ = std::make_unique<engine::AdMobPlugin>();
+        unityAds_ = std::make_unique<engine::UnityAdsPlugin>();
+        adMob_->setOptions(adMobOptions);
+        unityAds_->setOptions(unityOptions);
+        manager_ = std::make_unique<AdManager>(*adMob_, *unityAds_);
+        manager_->setMusicSwitch({[this] { return musicOn_; }, [this](bool on) { musicOn_ = on; }});
+        advance(2);
+        engine::AnalyticsPlugin::instance().clearRecords();
+    }
+    void advance(double seconds) {
+        clock_->advanceSeconds(seconds);
+        engine::MainThreadQueue::instance().drain();
+    }
+    // Plays a video to its end; answers what each call of the callback said.
+    std::vector<bool> watch() {
+        std::vector<bool> answers;
+        manager_->watchRewardedVideo([&answers](bool rewarded) { answers.push_back(rewarded); });
+        musicDuringVideo_ = musicOn_;
+        advance(0);
+        advance(engine::SimulatedVideoNetwork::kVideoSeconds);
+        advance(0);
+        return answers;
+    }
+    static std::vector<std::string> eventLines() {
+        std::vector<std::string> lines;
+        for (const auto& event : events())
+            lines.push_back(event.category + " " + event.action + " " + event.label);
+        return lines;
+    }
+    // The two networks' timelines run in no promised order.
+    static std::vector<std::string> sortedEventLines() {
+        std::vector<std::string> lines = eventLines();
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+    static int adsWatchedToday() {
+        return DailyQuestManager::getInstance()->getValue(DailyQuestType::watchAd);
+    }
+
+    std::shared_ptr<engine::ManualClockSource> clock_ =
+        std::make_shared<engine::ManualClockSource>(1784548800000, 1000 * 1000);
+    std::unique_ptr<engine::AdMobPlugin> adMob_;
+    std::unique_ptr<engine::UnityAdsPlugin> unityAds_;
+    std::unique_ptr<AdManager> manager_;
+    bool musicOn_ = true;
+    bool musicDuringVideo_ = true;
+};
+
+TEST_F(AdManagerTest, ConsentChoosesTheFirstNetworkAndTheirGdprFlag) {
+    for (bool personalized : {true, false}) {
+        SCOPED_TRACE(personalized ? "personalised" : "not personalised");
+        engine::AdMobPlugin adMob;
+        engine::UnityAdsPlugin unityAds;
+        UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::europeanUnion, 1);
+        UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::gdprPersonalized,
+                                                        personalized ? 1 : 0);
+        GDPRManager::getInstance()->load();
+        AdManager manager(adMob, unityAds);
+        EXPECT_EQ(adMob.gdprRestricted(), !personalized);
+        EXPECT_EQ(unityAds.gdprRestricted(), !personalized);
+        EXPECT_EQ(adMob.autoCacheDelay(), 60);
+        EXPECT_FALSE(manager.isAvailableRewarded());
+        advance(2);
+        ASSERT_TRUE(manager.isAvailableRewarded());
+        manager.watchRewardedVideo([](bool) {});
+        EXPECT_EQ(adMob.isShowingVideo(), personalized);
+        EXPECT_EQ(unityAds.isShowingVideo(), !personalized);
+        advance(engine::SimulatedVideoNetwork::kVideoSeconds);
+        advance(0);
+    }
+}
+
+TEST_F(AdManagerTest, AdMobRewardOrNoRewardWithTheMusicRestored) {
+    struct Case {
+        bool closeWithoutReward;
+        bool musicBefore;
+        bool rewarded;
+        std::string shownLabel;
+    };
+    const std::vector<Case> cases = {
+        {false, true, true, "reward"},
+        {true, true, false, "noReward"},
+        {false, false, true, "reward"},
+    };
+    int quests = 0;
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.shownLabel + (entry.musicBefore ? " music on" : " music off"));
+        start(true, {.closeWithoutReward = entry.closeWithoutReward});
+        musicOn_ = entry.musicBefore;
+        EXPECT_EQ(watch(), std::vector<bool>{entry.rewarded});
+        EXPECT_FALSE(musicDuringVideo_);
+        EXPECT_EQ(musicOn_, entry.musicBefore);
+        quests += entry.rewarded ? 1 : 0;
+        EXPECT_EQ(adsWatchedToday(), quests);
+        EXPECT_EQ(eventLines(),
+                  (std::vector<std::string>{"AdMob show rewarded", "AdMob shown " + entry.shownLabel}));
+    }
+}
+
+TEST_F(AdManagerTest, UnityAdsAnswersTrueOnlyForACompletedVideo) {
+    int quests = 0;
+    for (bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "skipped" : "completed");
+        start(false, {}, {.closeWithoutReward = skipped});
+        EXPECT_EQ(watch(), std::vector<bool>{!skipped});
+        EXPECT_FALSE(musicDuringVideo_);
+        EXPECT_TRUE(musicOn_);
+        quests += skipped ? 0 : 1;
+        EXPECT_EQ(adsWatchedToday(), quests);
+        EXPECT_EQ(eventLines(), std::vector<std::string>{"UnityAds show rewardedVideo"});
+    }
+}
+
+TEST_F(AdManagerTest, NoVideoReadyAnswersFalseAtOnceAndTouchesNothing) {
+    start(true, {.neverReady = true}, {.neverReady = true});
+    std::vector<bool> answers;
+    manager_->watchRewardedVideo([&answers](bool rewarded) { answers.push_back(rewarded); });
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(musicOn_);
+    EXPECT_TRUE(events().empty());
+}
+
+TEST_F(AdManagerTest, ASecondVideoWhileOneIsPlayingIsRefusedAndEachCallerHearsOnce) {
+    start(true);
+    std::vector<bool> first;
+    std::vector<bool> second;
+    manager_->watchRewardedVideo([&first](bool rewarded) { first.push_back(rewarded); });
+    manager_->watchRewardedVideo([&second](bool rewarded) { second.push_back(rewarded); });
+    EXPECT_EQ(second, std::vector<bool>{false});
+    EXPECT_FALSE(unityAds_->isShowingVideo()) << "the other network stays off the screen";
+    advance(0);
+    advance(engine::SimulatedVideoNetwork::kVideoSeconds);
+    advance(100);
+    EXPECT_EQ(first, std::vector<bool>{true});
+    EXPECT_EQ(second, std::vector<bool>{false});
+    EXPECT_TRUE(musicOn_);
+}
+
+TEST_F(AdManagerTest, ListenersHearEveryLoadedAdOncePerRegistration) {
+    RecordingListener twice;
+    RecordingListener once;
+    start(true, {.loadSeconds = 5}, {.loadSeconds = 5});
+    manager_->addListener(&twice);
+    manager_->addListener(&once);
+    manager_->addListener(&twice);
+    advance(3);
+    EXPECT_EQ(twice.told, 4) << "two networks, two registrations";
+    EXPECT_EQ(once.told, 2);
+    EXPECT_EQ(sortedEventLines(),
+              (std::vector<std::string>{"AdMob received rewarded", "UnityAds received rewardedVideo"}));
+
+    manager_->removeListener(&twice);
+    manager_->removeListener(&once);
+    manager_->removeListener(&once);
+    watch();
+    advance(60);
+    EXPECT_EQ(twice.told, 5) << "the AdMob ad cached again after its video";
+    EXPECT_EQ(once.told, 2);
+}
+
+TEST_F(AdManagerTest, LoadErrorsAreReported) {
+    engine::AdMobPlugin adMob;
+    engine::UnityAdsPlugin unityAds;
+    adMob.setOptions({.failToLoad = true});
+    unityAds.setOptions({.failToLoad = true});
+    AdManager manager(adMob, unityAds);
+    advance(2);
+    auto lines = sortedEventLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("AdMob receiveError ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("UnityAds receiveError ", 0), 0u) << lines[1];
+    EXPECT_FALSE(manager.isAvailableRewarded());
+}
+
+TEST_F(AdManagerTest, AVideoEndingAfterTheManagerIsGoneIsHarmless) {
+    start(true);
+    std::vector<bool> answers;
+    manager_->watchRewardedVideo([&answers](bool rewarded) { answers.push_back(rewarded); });
+    manager_.reset();
+    advance(0);
+    advance(engine::SimulatedVideoNetwork::kVideoSeconds);
+    EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(AdManagerTest, GiftVideoComesThreeLevelsAfterTheLastOffer) {
+    start(true);
+    GameData* record = UserInfoManager::getInstance()->gameData();
+    const std::vector<std::pair<int, bool>> fresh = {{1, false}, {2, false}, {3, true}};
+    for (const auto& [level, available] : fresh) {
+        record->setInt(GameDataType::level, level);
+        EXPECT_EQ(manager_->isGiftAdAvailable(), available) << level;
+    }
+    UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::giftAdLevel, 7);
+    const std::vector<std::pair<int, bool>> afterSeven = {{9, false}, {10, true}};
+    for (const auto& [level, available] : afterSeven) {
+        record->setInt(GameDataType::level, level);
+        EXPECT_EQ(manager_->isGiftAdAvailable(), available) << level;
+    }
+    manager_->giftAdWasOffered();
+    EXPECT_EQ(UserDefaultsManager::getInstance()->getIntValue(UserDefaultsItem::giftAdLevel, 0), 10);
+    EXPECT_FALSE(manager_->isGiftAdAvailable());
+}
+
+}  // namespace
