@@ -10,7 +10,7 @@
 
 // Counts the daily quests' progress and claimed rewards, stores them at every change and lets the
 // claimed quests start again on a new local day.
-class DailyQuestManager : public AppChangeStateProtocol {
+class DailyQuestManager final : public AppChangeStateProtocol {
   public:
     static DailyQuestManager* getInstance();
     // Drops the manager and its timer; the next use loads it again from storage.

@@ -9,7 +9,7 @@
 
 // The player's owned and worn equipment at run time, mirrored from the save record, and the questions
 // the game asks about the worn set.
-class EquipmentManager : public GameDataProtocol {
+class EquipmentManager final : public GameDataProtocol {
   public:
     // The first call also registers the manager with the save record's holder and reads the live record.
     static EquipmentManager* getInstance();

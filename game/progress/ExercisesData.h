@@ -3,7 +3,7 @@
 #include "game/progress/BaseStoreData.h"
 
 // The stored exercise level with the steady-clock second it was saved at, as {"time":T,"level":L}.
-class ExercisesData : public BaseStoreData {
+class ExercisesData final : public BaseStoreData {
   public:
     // An empty record, to be filled by setData.
     ExercisesData() = default;

@@ -6,7 +6,7 @@
 
 // The character's exercise level: touches raise it, each hour of steady-clock time lowers it, also
 // while the application is closed. A drop leaves the character a reminder to say.
-class ExercisesManager : public AppChangeStateProtocol {
+class ExercisesManager final : public AppChangeStateProtocol {
   public:
     static ExercisesManager* getInstance();
     // Drops the manager, its timer and its reminder; the next use loads it again from storage.

@@ -7,7 +7,7 @@
 
 // The player's lives: the stored count and a refill of one life per recovery period, counted on the
 // wall clock so that time away from the game counts. As a listener it forwards both calls to its own.
-class LivesManager : public AppChangeStateProtocol, public LivesManagerListener {
+class LivesManager final : public AppChangeStateProtocol, public LivesManagerListener {
   public:
     static LivesManager* getInstance();
     // Drops the manager and its timer; the next use loads it again from storage.
