@@ -5,6 +5,7 @@
 #include "engine/plugins/AdMobPlugin.h"
 #include "engine/plugins/UnityAdsPlugin.h"
 #include "game/app/Constants.h"
+#include "game/app/SoundManager.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
 #include "game/progress/DailyQuestManager.h"
@@ -46,22 +47,31 @@ void AdManager::watchRewardedVideo(RewardCallback callback) {
         return;
     }
     videoPlaying_ = true;
-    if (musicSwitch_.isOn && musicSwitch_.set) {
-        savedMusicOn_ = musicSwitch_.isOn();
-        musicSwitch_.set(false);
-    }
+    pauseMusic();
     std::weak_ptr<AdManager*> self = self_;
     (*helper)->watchRewardedVideo([self, callback = std::move(callback)](bool rewarded) {
         if (auto alive = self.lock(); alive && *alive) {
             AdManager& manager = **alive;
             manager.videoPlaying_ = false;
-            if (manager.musicSwitch_.isOn && manager.musicSwitch_.set)
-                manager.musicSwitch_.set(manager.savedMusicOn_);
+            manager.resumeMusic();
         }
         if (rewarded)
             DailyQuestManager::getInstance()->updateQuest(DailyQuestType::watchAd);
         callback(rewarded);
     });
+}
+
+void AdManager::pauseMusic() {
+    SoundManager* sound = SoundManager::getInstance();
+    savedMusicOn_ = sound->getMusicOn();
+    if (savedMusicOn_)
+        sound->stopMusic(true);
+}
+
+void AdManager::resumeMusic() {
+    SoundManager* sound = SoundManager::getInstance();
+    if (savedMusicOn_ && sound->getMusicOn())
+        sound->playMusic(sound->getCurrentMusic());
 }
 
 void AdManager::addListener(AdManagerListener* listener) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,13 +10,6 @@ namespace engine {
 class AdMobPlugin;
 class UnityAdsPlugin;
 }  // namespace engine
-
-// How a video silences the music while it plays: the switch is read before and set back after, and never
-// stored, so a video cut short by the system leaves the player's setting as it was.
-struct VideoMusicSwitch {
-    std::function<bool()> isOn;
-    std::function<void(bool on)> set;
-};
 
 // Rewarded videos of both networks behind one interface: AdMob first when ads may be personalised, Unity Ads
 // first otherwise. Main thread only.
@@ -36,19 +28,21 @@ class AdManager final : public AdProtocol {
 
     void addListener(AdManagerListener* listener);
     void removeListener(AdManagerListener* listener);
-    void setMusicSwitch(VideoMusicSwitch musicSwitch) { musicSwitch_ = std::move(musicSwitch); }
 
     void giftAdWasOffered();
     bool isGiftAdAvailable();
 
   private:
     void adReceived();
+    // The music pauses while a video plays; the player's stored switch is never touched, so a video that
+    // the system cuts short leaves the setting as it was.
+    void pauseMusic();
+    void resumeMusic();
 
     std::vector<std::unique_ptr<AdHelperBase>> helpers_;
     std::vector<AdManagerListener*> listeners_;
     bool savedMusicOn_ = false;
     bool videoPlaying_ = false;
-    VideoMusicSwitch musicSwitch_;
     // Lets an answer that comes after the manager is gone do nothing.
     std::shared_ptr<AdManager*> self_;
 };

@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/RecordingAudioEngine.h"
 #include "engine/plugins/AdMobPlugin.h"
 #include "engine/plugins/UnityAdsPlugin.h"
 #include "game/app/GameDataType.h"
+#include "game/app/SoundManager.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
 #include "game/progress/DailyQuestManager.h"
@@ -24,8 +27,8 @@ class RecordingListener : public AdManagerListener {
     int told = 0;
 };
 
-// Both simulated networks of the test's own, a manual clock that moves their timelines, and a music switch
-// that notes whether anything stored it.
+// Both simulated networks of the test's own, a manual clock that moves their timelines, and the music on a
+// recording audio back end.
 class AdManagerTest : public game_testing::GameTest {
   protected:
     void SetUp() override {
@@ -35,9 +38,17 @@ class AdManagerTest : public game_testing::GameTest {
         GDPRManager::resetInstance();
         DailyQuestManager::resetInstance();
         UserInfoManager::resetInstance();
+        for (const char* file : {"music_home.ogg", "music_game.ogg", "music_task_boss.ogg"})
+            writeResource(file, "sound");
+        auto recording = std::make_unique<engine::RecordingAudioEngine>();
+        audio_ = recording.get();
+        engine::AudioEngine::setInstance(std::move(recording));
+        SoundManager::resetInstance();
     }
     void TearDown() override {
         manager_.reset();
+        SoundManager::resetInstance();
+        engine::AudioEngine::setInstance(std::make_unique<engine::RecordingAudioEngine>());
         DailyQuestManager::resetInstance();
         UserInfoManager::resetInstance();
         GDPRManager::resetInstance();
@@ -59,7 +70,6 @@ class AdManagerTest : public game_testing::GameTest {
         adMob_->setOptions(adMobOptions);
         unityAds_->setOptions(unityOptions);
         manager_ = std::make_unique<AdManager>(*adMob_, *unityAds_);
-        manager_->setMusicSwitch({[this] { return musicOn_; }, [this](bool on) { musicOn_ = on; }});
         advance(2);
         engine::AnalyticsPlugin::instance().clearRecords();
     }
@@ -71,11 +81,36 @@ class AdManagerTest : public game_testing::GameTest {
     std::vector<bool> watch() {
         std::vector<bool> answers;
         manager_->watchRewardedVideo([&answers](bool rewarded) { answers.push_back(rewarded); });
-        musicDuringVideo_ = musicOn_;
+        settleMusic();
+        musicDuringVideo_ = musicPlaying();
         advance(0);
         advance(engine::SimulatedVideoNetwork::kVideoSeconds);
         advance(0);
+        settleMusic();
         return answers;
+    }
+    // Lets every fade of the music run to its end.
+    static void settleMusic() {
+        for (int step = 0; step < 6; ++step)
+            engine::Director::getInstance()->getScheduler()->update(0.1f);
+    }
+    bool musicPlaying() const {
+        for (const auto& [id, instance] : audio_->playing()) {
+            if (instance.loop)
+                return true;
+        }
+        return false;
+    }
+    // Starts the home music with the switch as given (stored only when off).
+    void startMusic(bool on) {
+        if (!on)
+            SoundManager::getInstance()->setMusicOn(false);
+        SoundManager::getInstance()->playMusic(SoundType::musicHome);
+        settleMusic();
+        engine::AnalyticsPlugin::instance().clearRecords();
+    }
+    static int storedMusicSwitch() {
+        return UserDefaultsManager::getInstance()->getIntValue(UserDefaultsItem::musicOn, -1);
     }
     static std::vector<std::string> eventLines() {
         std::vector<std::string> lines;
@@ -98,7 +133,7 @@ class AdManagerTest : public game_testing::GameTest {
     std::unique_ptr<engine::AdMobPlugin> adMob_;
     std::unique_ptr<engine::UnityAdsPlugin> unityAds_;
     std::unique_ptr<AdManager> manager_;
-    bool musicOn_ = true;
+    engine::RecordingAudioEngine* audio_ = nullptr;
     bool musicDuringVideo_ = true;
 };
 
@@ -136,16 +171,20 @@ TEST_F(AdManagerTest, AdMobRewardOrNoRewardWithTheMusicRestored) {
     const std::vector<Case> cases = {
         {false, true, true, "reward"},
         {true, true, false, "noReward"},
-        {false, false, true, "reward"},
+        {false, false, true, "reward"},  // last: it stores the switch off
     };
     int quests = 0;
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.shownLabel + (entry.musicBefore ? " music on" : " music off"));
+        SoundManager::resetInstance();
         start(true, {.closeWithoutReward = entry.closeWithoutReward});
-        musicOn_ = entry.musicBefore;
+        startMusic(entry.musicBefore);
+        EXPECT_EQ(musicPlaying(), entry.musicBefore);
         EXPECT_EQ(watch(), std::vector<bool>{entry.rewarded});
         EXPECT_FALSE(musicDuringVideo_);
-        EXPECT_EQ(musicOn_, entry.musicBefore);
+        EXPECT_EQ(musicPlaying(), entry.musicBefore);
+        EXPECT_EQ(SoundManager::getInstance()->getMusicOn(), entry.musicBefore);
+        EXPECT_EQ(storedMusicSwitch(), entry.musicBefore ? -1 : 0) << "the video never stores the switch";
         quests += entry.rewarded ? 1 : 0;
         EXPECT_EQ(adsWatchedToday(), quests);
         EXPECT_EQ(eventLines(),
@@ -158,9 +197,10 @@ TEST_F(AdManagerTest, UnityAdsAnswersTrueOnlyForACompletedVideo) {
     for (bool skipped : {false, true}) {
         SCOPED_TRACE(skipped ? "skipped" : "completed");
         start(false, {}, {.closeWithoutReward = skipped});
+        startMusic(true);
         EXPECT_EQ(watch(), std::vector<bool>{!skipped});
         EXPECT_FALSE(musicDuringVideo_);
-        EXPECT_TRUE(musicOn_);
+        EXPECT_TRUE(musicPlaying());
         quests += skipped ? 0 : 1;
         EXPECT_EQ(adsWatchedToday(), quests);
         EXPECT_EQ(eventLines(), std::vector<std::string>{"UnityAds show rewardedVideo"});
@@ -169,15 +209,19 @@ TEST_F(AdManagerTest, UnityAdsAnswersTrueOnlyForACompletedVideo) {
 
 TEST_F(AdManagerTest, NoVideoReadyAnswersFalseAtOnceAndTouchesNothing) {
     start(true, {.neverReady = true}, {.neverReady = true});
+    startMusic(true);
+    audio_->clearCalls();
     std::vector<bool> answers;
     manager_->watchRewardedVideo([&answers](bool rewarded) { answers.push_back(rewarded); });
     EXPECT_EQ(answers, std::vector<bool>{false});
-    EXPECT_TRUE(musicOn_);
+    settleMusic();
+    EXPECT_TRUE(audio_->calls().empty()) << "the music is not touched";
     EXPECT_TRUE(events().empty());
 }
 
 TEST_F(AdManagerTest, ASecondVideoWhileOneIsPlayingIsRefusedAndEachCallerHearsOnce) {
     start(true);
+    startMusic(true);
     std::vector<bool> first;
     std::vector<bool> second;
     manager_->watchRewardedVideo([&first](bool rewarded) { first.push_back(rewarded); });
@@ -189,7 +233,8 @@ TEST_F(AdManagerTest, ASecondVideoWhileOneIsPlayingIsRefusedAndEachCallerHearsOn
     advance(100);
     EXPECT_EQ(first, std::vector<bool>{true});
     EXPECT_EQ(second, std::vector<bool>{false});
-    EXPECT_TRUE(musicOn_);
+    settleMusic();
+    EXPECT_TRUE(musicPlaying());
 }
 
 TEST_F(AdManagerTest, ListenersHearEveryLoadedAdOncePerRegistration) {
