@@ -1,0 +1,37 @@
+#include "game/app/GameServices.h"
+
+#include "game/app/InitScene.h"
+#include "game/app/UserInfoManager.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/progress/ExercisesManager.h"
+#include "game/progress/LivesManager.h"
+#include "game/words/services/AnalyticsManager.h"
+
+void GameServices::startAnalytics() {
+    AnalyticsManager::getInstance();
+}
+
+// The level tips' manager and the word-list downloads join here as their classes arrive.
+void GameServices::startLevelTips() {}
+
+void GameServices::reloadCloudWordsIfNeeded() {}
+
+// The scenes read the director's safe area until the scene frame keeps its own copy.
+void GameServices::setScenesSafeArea(const engine::Rect&) {}
+
+engine::Scene* GameServices::createLoadingScene() {
+    return InitScene::create();
+}
+
+bool GameServices::isLoadingScene(const engine::Scene* scene) const {
+    return dynamic_cast<const InitScene*>(scene) != nullptr;
+}
+
+std::vector<AppChangeStateProtocol*> GameServices::backgroundListeners() {
+    return {ExercisesManager::getInstance(), LivesManager::getInstance(), UserInfoManager::getInstance(),
+            DailyQuestManager::getInstance()};
+}
+
+std::vector<AppChangeStateProtocol*> GameServices::foregroundListeners() {
+    return backgroundListeners();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/InitSceneSteps.h"
+#include "game/app/LoadingBar.h"
+
+class CharacterNode;
+
+// The first scene: title, character, progress bar and a rule tip while the start-up textures load, the
+// save record is restored and the ads consent is settled; then it pushes the home scene, once.
+class InitScene : public engine::Scene {
+  public:
+    static InitScene* create();
+    static InitScene* create(InitSceneSteps steps);
+    bool init(InitSceneSteps steps);
+
+    // Start-up steps still running.
+    int getPending() const { return pending; }
+    LoadingBar* getProgressBar() const { return progressBar; }
+    engine::Label* getLoadingLabel() const { return loadingLabel; }
+    engine::Label* getTipLabel() const { return tipLabel; }
+    CharacterNode* getCharacter() const { return character; }
+
+    static const std::vector<std::string>& ruleTipKeys();
+
+  private:
+    void setupNodeFactory();
+    void setupUI();
+    void setupAppAndContinue();
+    void restoreFinished();
+    void consentFinished();
+    void stepFinished();
+    void continueIfPossible();
+
+    InitSceneSteps steps_;
+    engine::Label* titleLabel = nullptr;
+    CharacterNode* character = nullptr;
+    engine::Sprite* floor = nullptr;
+    engine::Label* loadingLabel = nullptr;
+    engine::Sprite* progressBackground = nullptr;
+    LoadingBar* progressBar = nullptr;
+    engine::Label* tipLabel = nullptr;
+    int pending = 0;
+};

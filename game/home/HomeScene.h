@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/TouchDispatcher.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+class CharacterNode;
+
+// A plain hub until the home screen is built: title, character and the play button. Play checks the
+// lives, reports the languages and pushes a level scene, which returns here by popping.
+class HomeScene : public engine::Scene {
+  public:
+    static HomeScene* create();
+    ~HomeScene() override;
+    bool init() override;
+
+    void onEnter() override;
+    void play();
+
+    engine::Sprite* getPlayButton() const { return playButton; }
+    engine::Label* getPlayLabel() const { return playLabel; }
+
+    // Makes the level scene that play pushes; null pushes nothing.
+    static std::function<engine::Scene*()>& levelSceneMaker();
+
+  private:
+    void setupUI();
+    void refreshLevel();
+
+    engine::Label* titleLabel = nullptr;
+    CharacterNode* character = nullptr;
+    engine::Sprite* playButton = nullptr;
+    engine::Label* playLabel = nullptr;
+    engine::RefPtr<engine::TouchListener> playListener;
+};

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Device.h"
+#include "game/app/UserInfoManager.h"
+#include "game/home/HomeScene.h"
+#include "game/progress/EquipmentManager.h"
+#include "game/progress/LivesManager.h"
+#include "game/words/LanguageManager.h"
+#include "tests/game/ui/UiTest.h"
+
+namespace {
+
+class HomeSceneTest : public ui_testing::UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        engine::Device::instance().setLanguageOverride("en");
+        LanguageManager::resetInstance();
+        UserInfoManager::resetInstance();
+        EquipmentManager::resetInstance();
+        LivesManager::resetInstance();
+        HomeScene::levelSceneMaker() = [this] {
+            level_ = engine::Scene::create();
+            return level_;
+        };
+        home_ = HomeScene::create();
+        director().runWithScene(home_);
+        step(0);
+    }
+
+    void TearDown() override {
+        director().reset();
+        HomeScene::levelSceneMaker() = nullptr;
+        LivesManager::resetInstance();
+        EquipmentManager::resetInstance();
+        UserInfoManager::resetInstance();
+        engine::Device::instance().setLanguageOverride("");
+        UiTest::TearDown();
+    }
+
+    void tapPlay() { tap(home_->getPlayButton()->getPosition()); }
+
+    int playEvents() const {
+        int count = 0;
+        for (const auto& record : events()) {
+            if (record.category == "PlayLanguage") {
+                EXPECT_EQ(record.action, "en");
+                EXPECT_EQ(record.label, "en");
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    HomeScene* home_ = nullptr;
+    engine::Scene* level_ = nullptr;
+};
+
+TEST_F(HomeSceneTest, PlayWithALifeReportsTheLanguagesAndOpensALevelThatPopsBack) {
+    EXPECT_EQ(home_->getPlayLabel()->getString(), "1");
+    tapPlay();
+    step(0);
+    EXPECT_EQ(playEvents(), 1);
+    ASSERT_NE(level_, nullptr);
+    EXPECT_EQ(director().getRunningScene(), level_);
+
+    UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, 4);
+    director().popScene();
+    step(0);
+    EXPECT_EQ(director().getRunningScene(), home_);
+    EXPECT_EQ(home_->getPlayLabel()->getString(), "4") << "a return shows the level reached";
+}
+
+TEST_F(HomeSceneTest, WithoutALifePlayOpensNothing) {
+    while (LivesManager::getInstance()->canPlay())
+        LivesManager::getInstance()->loseLife();
+    tapPlay();
+    step(0);
+    EXPECT_EQ(playEvents(), 0);
+    EXPECT_EQ(level_, nullptr);
+    EXPECT_EQ(director().getRunningScene(), home_);
+}
+
+TEST_F(HomeSceneTest, TapsBesideThePlayButtonDoNothing) {
+    const engine::Rect box = home_->getPlayButton()->getBoundingBox();
+    tap({box.origin.x - 2, box.origin.y + box.size.height / 2});
+    tap({box.origin.x + box.size.width / 2, box.origin.y + box.size.height + 2});
+    EXPECT_EQ(level_, nullptr);
+}
+
+}  // namespace
