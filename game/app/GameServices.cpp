@@ -5,16 +5,20 @@
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/ExercisesManager.h"
 #include "game/progress/LivesManager.h"
+#include "game/words/CloudWordsManager.h"
 #include "game/words/services/AnalyticsManager.h"
+#include "game/words/services/GDPRManager.h"
 
 void GameServices::startAnalytics() {
     AnalyticsManager::getInstance();
 }
 
-// The level tips' manager and the word-list downloads join here as their classes arrive.
+// The level tips' manager joins here when its class arrives.
 void GameServices::startLevelTips() {}
 
-void GameServices::reloadCloudWordsIfNeeded() {}
+void GameServices::reloadCloudWordsIfNeeded() {
+    CloudWordsManager::getInstance()->reloadIfNeeded();
+}
 
 // The scenes read the director's safe area until the scene frame keeps its own copy.
 void GameServices::setScenesSafeArea(const engine::Rect&) {}
@@ -33,5 +37,7 @@ std::vector<AppChangeStateProtocol*> GameServices::backgroundListeners() {
 }
 
 std::vector<AppChangeStateProtocol*> GameServices::foregroundListeners() {
-    return backgroundListeners();
+    std::vector<AppChangeStateProtocol*> listeners = backgroundListeners();
+    listeners.push_back(GDPRManager::getInstance());
+    return listeners;
 }

@@ -12,6 +12,7 @@
 #include "game/app/NodeFactory.h"
 #include "game/app/SoundManager.h"
 #include "game/home/CharacterNode.h"
+#include "game/words/CloudWordsManager.h"
 #include "game/words/DatabaseManager.h"
 #include "game/words/LanguageManager.h"
 
@@ -112,6 +113,7 @@ void InitScene::setupAppAndContinue() {
     NodeFactory::getInstance()->preloadTextures(textureNamePreloadTextures());
     SoundManager::getInstance();
     DatabaseManager::getInstance();
+    CloudWordsManager::connectDictionary();
 
     // Each callback keeps the scene alive until it has run, whatever happens to the scene stack.
     engine::RefPtr<InitScene> self(this);

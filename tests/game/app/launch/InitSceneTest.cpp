@@ -10,11 +10,13 @@
 #include "engine/platform/Device.h"
 #include "engine/plugins/PlayGamesPlugin.h"
 #include "game/app/InitScene.h"
+#include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
 #include "game/home/CharacterNode.h"
 #include "game/progress/EquipmentManager.h"
 #include "game/words/DatabaseManager.h"
 #include "game/words/LanguageManager.h"
+#include "game/words/services/GDPRManager.h"
 #include "tests/game/ui/UiTest.h"
 
 namespace {
@@ -156,6 +158,9 @@ TEST_F(InitSceneTest, APlayGamesServiceThatNeverAnswersStillLeadsHome) {
     auto clock = std::make_shared<engine::ManualClockSource>(1798761599250, 1000);
     engine::Clock::instance().setSource(clock);
     engine::PlayGamesPlugin::instance().signOut();
+    // A region known from an earlier launch settles the consent without a lookup.
+    UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::europeanUnion, 0);
+    GDPRManager::resetInstance();
     InitSceneSteps steps = initSceneGameSteps();
     steps.createHomeScene = [this] {
         home_ = engine::Scene::create();
@@ -170,6 +175,7 @@ TEST_F(InitSceneTest, APlayGamesServiceThatNeverAnswersStillLeadsHome) {
     clock->advanceMilliseconds(21 * 1000);
     advance(2);
     EXPECT_EQ(director().getRunningScene(), home_);
+    GDPRManager::resetInstance();
 }
 
 }  // namespace
