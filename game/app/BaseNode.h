@@ -53,3 +53,7 @@ class MovableNode : public BaseNode, public MovableControl {
 
 // Backgrounds lie under all content.
 inline constexpr int kBackgroundZOrder = -200;
+
+// The smallest positive normal float: a node that pops in starts there and one that vanishes ends there,
+// never at 0.
+inline constexpr float kVanishedScale = 1.17549435e-38f;

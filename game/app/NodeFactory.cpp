@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/TextureCache.h"
+#include "game/app/BaseButton.h"
 #include "game/app/Constants.h"
 #include "game/words/services/AnalyticsManager.h"
 
@@ -13,6 +14,14 @@ namespace {
 std::unique_ptr<NodeFactory>& instanceSlot() {
     static std::unique_ptr<NodeFactory> instance;
     return instance;
+}
+
+template <typename ButtonType>
+ButtonType* createButton(NodeFactory& factory, TextureName name) {
+    ButtonType* button = ButtonType::create();
+    if (button)
+        button->setSprite(factory.createSprite(name));
+    return button;
 }
 
 }  // namespace
@@ -84,6 +93,14 @@ engine::Sprite* NodeFactory::createSprite(TextureName name) {
 
 engine::Label* NodeFactory::createLabel(const std::string& text, float size) {
     return engine::Label::createWithTTF(text, FONT::BANGERS, size);
+}
+
+BaseButton* NodeFactory::createBaseButton(TextureName name) {
+    return createButton<BaseButton>(*this, name);
+}
+
+MovableButton* NodeFactory::createMovableButton(TextureName name) {
+    return createButton<MovableButton>(*this, name);
 }
 
 void NodeFactory::preloadTextures(const std::vector<TextureName>& names) {

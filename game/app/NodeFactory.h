@@ -10,6 +10,9 @@
 #include "engine/scene/Texture.h"
 #include "game/app/TextureName.h"
 
+class BaseButton;
+class MovableButton;
+
 // Turns picture names into sprites, texts into labels in the game font and pictures into buttons. Each
 // picture file is drawn at `scale` times the design size; it is loaded once, drawn again at this device's
 // pixel density into a texture of its own, and every sprite of that name shares that texture for the rest
@@ -30,6 +33,10 @@ class NodeFactory {
     engine::Sprite* createSprite(TextureName name);
     // A label of the text in the game font at that point size, no wrapping, left and top aligned.
     engine::Label* createLabel(const std::string& text, float size);
+    // A button whose normal and disabled images are the picture.
+    BaseButton* createBaseButton(TextureName name);
+    // The same, movable; both of its positions are (0, 0) until the caller sets them.
+    MovableButton* createMovableButton(TextureName name);
     // Makes the textures of the list that are not made yet, in order, on the calling thread.
     void preloadTextures(const std::vector<TextureName>& names);
     // A new sprite on a new texture holding the sprite drawn at that factor.
