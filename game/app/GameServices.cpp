@@ -1,5 +1,6 @@
 #include "game/app/GameServices.h"
 
+#include "game/app/BaseScene.h"
 #include "game/app/InitScene.h"
 #include "game/app/UserInfoManager.h"
 #include "game/progress/DailyQuestManager.h"
@@ -20,8 +21,9 @@ void GameServices::reloadCloudWordsIfNeeded() {
     CloudWordsManager::getInstance()->reloadIfNeeded();
 }
 
-// The scenes read the director's safe area until the scene frame keeps its own copy.
-void GameServices::setScenesSafeArea(const engine::Rect&) {}
+void GameServices::setScenesSafeArea(const engine::Rect& points) {
+    BaseScene::safeArea = points;
+}
 
 engine::Scene* GameServices::createLoadingScene() {
     return InitScene::create();

@@ -46,9 +46,10 @@ const std::vector<std::string>& InitScene::ruleTipKeys() {
 }
 
 bool InitScene::init(InitSceneSteps steps) {
-    if (!engine::Scene::init())
+    if (!BaseScene::init())
         return false;
     steps_ = std::move(steps);
+    sceneType = SceneType::loading;
     setupNodeFactory();
     setupUI();
     setupAppAndContinue();
@@ -144,6 +145,6 @@ void InitScene::stepFinished() {
 void InitScene::continueIfPossible() {
     if (pending != 0)
         return;
-    if (engine::Scene* home = steps_.createHomeScene())
-        steps_.pushScene(home);
+    if (BaseScene* home = steps_.createHomeScene())
+        steps_.pushScene(this, home);
 }

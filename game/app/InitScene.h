@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Label.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/BaseScene.h"
 #include "game/app/InitSceneSteps.h"
 #include "game/app/LoadingBar.h"
 
@@ -13,11 +13,15 @@ class CharacterNode;
 
 // The first scene: title, character, progress bar and a rule tip while the start-up textures load, the
 // save record is restored and the ads consent is settled; then it pushes the home scene, once.
-class InitScene : public engine::Scene {
+class InitScene : public BaseScene {
   public:
     static InitScene* create();
     static InitScene* create(InitSceneSteps steps);
     bool init(InitSceneSteps steps);
+
+    SoundType getMusic() override { return SoundType::none; }
+    void setupLocalization() override {}
+    void refreshGameData() override {}
 
     // Start-up steps still running.
     int getPending() const { return pending; }

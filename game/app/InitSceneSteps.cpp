@@ -1,6 +1,7 @@
 #include "game/app/InitSceneSteps.h"
 
-#include "engine/core/Director.h"
+#include "engine/base/Ref.h"
+#include "game/app/BaseScene.h"
 #include "game/app/UserInfoManager.h"
 #include "game/home/HomeScene.h"
 #include "game/words/services/AdManager.h"
@@ -11,13 +12,14 @@ InitSceneSteps initSceneGameSteps() {
     steps.restoreGameData = [](std::function<void()> done) {
         UserInfoManager::getInstance()->loadGameDataAsync(std::move(done));
     };
-    // Until the scene frame's consent alert arrives, a player who would be asked declines personalised ads.
-    steps.checkConsent = [](engine::Scene*, std::function<void(bool)> done) {
-        GDPRManager::getInstance()->checkGDPR([](std::function<void(bool)> onAnswer) { onAnswer(false); },
-                                              std::move(done));
+    steps.checkConsent = [](BaseScene* over, std::function<void(bool)> done) {
+        engine::RefPtr<BaseScene> scene(over);
+        GDPRManager::getInstance()->checkGDPR(
+            [scene](std::function<void(bool)> onAnswer) { scene->showGDPRConcentAlert(std::move(onAnswer)); },
+            std::move(done));
     };
     steps.consentSettled = [] { AdManager::getInstance(); };
-    steps.createHomeScene = [] { return static_cast<engine::Scene*>(HomeScene::create()); };
-    steps.pushScene = [](engine::Scene* scene) { engine::Director::getInstance()->pushScene(scene); };
+    steps.createHomeScene = [] { return static_cast<BaseScene*>(HomeScene::create()); };
+    steps.pushScene = [](BaseScene* from, BaseScene* to) { from->pushScene(to); };
     return steps;
 }

@@ -28,14 +28,15 @@ HomeScene::~HomeScene() {
         engine::Director::getInstance()->getTouchDispatcher()->removeListener(playListener.get());
 }
 
-std::function<engine::Scene*()>& HomeScene::levelSceneMaker() {
-    static std::function<engine::Scene*()> maker;
+std::function<BaseScene*()>& HomeScene::levelSceneMaker() {
+    static std::function<BaseScene*()> maker;
     return maker;
 }
 
 bool HomeScene::init() {
-    if (!engine::Scene::init())
+    if (!BaseScene::init())
         return false;
+    sceneType = SceneType::home;
     setupUI();
     return true;
 }
@@ -74,14 +75,23 @@ void HomeScene::setupUI() {
         return playButton->getBoundingBox().containsPoint(touch.getLocation());
     };
     playListener->onTouchEnded = [this](const engine::Touch& touch) {
-        if (playButton->getBoundingBox().containsPoint(touch.getLocation()))
+        if (isEnabled() && playButton->getBoundingBox().containsPoint(touch.getLocation()))
             play();
     };
     engine::Director::getInstance()->getTouchDispatcher()->addListener(playListener.get(), playButton);
 }
 
 void HomeScene::onEnter() {
-    engine::Scene::onEnter();
+    BaseScene::onEnter();
+    refreshLevel();
+}
+
+void HomeScene::setupLocalization() {
+    titleLabel->setString(LanguageManager::getString("GAME_NAME"));
+}
+
+void HomeScene::refreshGameData() {
+    character->refreshEquipment();
     refreshLevel();
 }
 
@@ -99,6 +109,5 @@ void HomeScene::play() {
                                languageCode(languages->getLanguage(LanguagePart::game)), 0);
     if (!levelSceneMaker())
         return;
-    if (engine::Scene* level = levelSceneMaker()())
-        engine::Director::getInstance()->pushScene(level);
+    pushScene(levelSceneMaker()());
 }

@@ -4,27 +4,29 @@
 
 #include "engine/core/TouchDispatcher.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/BaseScene.h"
 
 class CharacterNode;
 
 // A plain hub until the home screen is built: title, character and the play button. Play checks the
-// lives, reports the languages and pushes a level scene, which returns here by popping.
-class HomeScene : public engine::Scene {
+// lives, reports the languages and pushes a level scene, which comes back here by popping.
+class HomeScene : public BaseScene {
   public:
     static HomeScene* create();
     ~HomeScene() override;
     bool init() override;
 
     void onEnter() override;
+    void setupLocalization() override;
+    void refreshGameData() override;
     void play();
 
     engine::Sprite* getPlayButton() const { return playButton; }
     engine::Label* getPlayLabel() const { return playLabel; }
 
     // Makes the level scene that play pushes; null pushes nothing.
-    static std::function<engine::Scene*()>& levelSceneMaker();
+    static std::function<BaseScene*()>& levelSceneMaker();
 
   private:
     void setupUI();

@@ -6,6 +6,7 @@
 #include "game/progress/EquipmentManager.h"
 #include "game/progress/LivesManager.h"
 #include "game/words/LanguageManager.h"
+#include "tests/game/support/PlainScene.h"
 #include "tests/game/ui/UiTest.h"
 
 namespace {
@@ -20,12 +21,12 @@ class HomeSceneTest : public ui_testing::UiTest {
         EquipmentManager::resetInstance();
         LivesManager::resetInstance();
         HomeScene::levelSceneMaker() = [this] {
-            level_ = engine::Scene::create();
+            level_ = game_testing::PlainScene::create();
             return level_;
         };
         home_ = HomeScene::create();
         director().runWithScene(home_);
-        step(0);
+        advance(0.5f);
     }
 
     void TearDown() override {
@@ -53,20 +54,20 @@ class HomeSceneTest : public ui_testing::UiTest {
     }
 
     HomeScene* home_ = nullptr;
-    engine::Scene* level_ = nullptr;
+    BaseScene* level_ = nullptr;
 };
 
 TEST_F(HomeSceneTest, PlayWithALifeReportsTheLanguagesAndOpensALevelThatPopsBack) {
     EXPECT_EQ(home_->getPlayLabel()->getString(), "1");
     tapPlay();
-    step(0);
+    advance(3);
     EXPECT_EQ(playEvents(), 1);
     ASSERT_NE(level_, nullptr);
     EXPECT_EQ(director().getRunningScene(), level_);
 
     UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, 4);
-    director().popScene();
-    step(0);
+    level_->popAnimated();
+    advance(3);
     EXPECT_EQ(director().getRunningScene(), home_);
     EXPECT_EQ(home_->getPlayLabel()->getString(), "4") << "a return shows the level reached";
 }
@@ -75,7 +76,7 @@ TEST_F(HomeSceneTest, WithoutALifePlayOpensNothing) {
     while (LivesManager::getInstance()->canPlay())
         LivesManager::getInstance()->loseLife();
     tapPlay();
-    step(0);
+    advance(3);
     EXPECT_EQ(playEvents(), 0);
     EXPECT_EQ(level_, nullptr);
     EXPECT_EQ(director().getRunningScene(), home_);

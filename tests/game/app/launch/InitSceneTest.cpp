@@ -17,6 +17,7 @@
 #include "game/words/DatabaseManager.h"
 #include "game/words/LanguageManager.h"
 #include "game/words/services/GDPRManager.h"
+#include "tests/game/support/PlainScene.h"
 #include "tests/game/ui/UiTest.h"
 
 namespace {
@@ -44,7 +45,7 @@ class InitSceneTest : public ui_testing::UiTest {
     InitSceneSteps manualSteps(bool consentAtOnce) {
         InitSceneSteps steps;
         steps.restoreGameData = [this](std::function<void()> done) { finishRestore_ = std::move(done); };
-        steps.checkConsent = [this, consentAtOnce](engine::Scene*, std::function<void(bool)> done) {
+        steps.checkConsent = [this, consentAtOnce](BaseScene*, std::function<void(bool)> done) {
             if (consentAtOnce) {
                 done(true);
                 return;
@@ -53,10 +54,10 @@ class InitSceneTest : public ui_testing::UiTest {
         };
         steps.consentSettled = [this] { ++consentSettled_; };
         steps.createHomeScene = [this] {
-            home_ = engine::Scene::create();
+            home_ = game_testing::PlainScene::create();
             return home_;
         };
-        steps.pushScene = [this](engine::Scene* scene) {
+        steps.pushScene = [this](BaseScene*, BaseScene* scene) {
             pushes_.push_back(scene);
             director().pushScene(scene);
         };
@@ -73,8 +74,8 @@ class InitSceneTest : public ui_testing::UiTest {
     std::function<void()> finishRestore_;
     std::function<void(bool)> finishConsent_;
     int consentSettled_ = 0;
-    engine::Scene* home_ = nullptr;
-    std::vector<engine::Scene*> pushes_;
+    BaseScene* home_ = nullptr;
+    std::vector<BaseScene*> pushes_;
 };
 
 TEST_F(InitSceneTest, HomeIsPushedOnceWhicheverStepEndsLast) {
@@ -163,7 +164,7 @@ TEST_F(InitSceneTest, APlayGamesServiceThatNeverAnswersStillLeadsHome) {
     GDPRManager::resetInstance();
     InitSceneSteps steps = initSceneGameSteps();
     steps.createHomeScene = [this] {
-        home_ = engine::Scene::create();
+        home_ = game_testing::PlainScene::create();
         return home_;
     };
     InitScene* scene = InitScene::create(std::move(steps));
