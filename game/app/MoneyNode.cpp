@@ -1,0 +1,162 @@
+#include "game/app/MoneyNode.h"
+
+#include "engine/actions/ActionInstants.h"
+#include "engine/actions/Composites.h"
+#include "engine/actions/TransformActions.h"
+#include "engine/base/Create.h"
+#include "engine/core/Director.h"
+#include "game/app/BaseScene.h"
+#include "game/app/Constants.h"
+#include "game/app/LabelUtils.h"
+#include "game/app/ModalNode.h"
+#include "game/app/MoneyManager.h"
+#include "game/app/NodeFactory.h"
+#include "game/app/SoundManager.h"
+
+MoneyNode* MoneyNode::create() {
+    return engine::createInitialized<MoneyNode>();
+}
+
+bool MoneyNode::init() {
+    if (!BaseNode::init())
+        return false;
+    NodeFactory* factory = NodeFactory::getInstance();
+    backgroundSprite_ = factory->createSprite(TextureName::moneyPanel);
+    const engine::Size size = backgroundSprite_->getContentSize();
+    setContentSize(size);
+    backgroundSprite_->setPosition(size.width / 2, size.height / 2);
+    addChild(backgroundSprite_, kBackgroundZOrder);
+
+    countLabel_ = factory->createLabel("", 16);
+    countLabel_->setTextColor(engine::Color4B(82, 49, 24, 255));
+    countLabel_->setHorizontalAlignment(engine::TextHAlignment::Center);
+    countLabel_->setPosition(0.6f * size.width, 0.55f * size.height);
+    addChild(countLabel_, 1000);
+
+    plusSprite_ = factory->createSprite(TextureName::plusButton);
+    plusSprite_->setScale(0.5f);
+    plusSprite_->setPosition(0.9f * size.width, 0.2f * size.height);
+    addChild(plusSprite_, 1000);
+    return true;
+}
+
+void MoneyNode::setType(MoneyType type) {
+    type_ = type;
+    refresh();
+    const engine::Size size = getContentSize();
+    iconSprite_ = NodeFactory::getInstance()->createSprite(moneyTypeTextureName(type));
+    iconSprite_->setPosition(iconSprite_->getContentSize().width / 2 + POS::BORDER_OFFSET, size.height / 2);
+    addChild(iconSprite_, -190);
+
+    touchListener_ = engine::TouchListener::create();
+    touchListener_->setSwallowTouches(true);
+    const engine::Size touchSize = size;
+    touchListener_->onTouchBegan = [this, touchSize](const engine::Touch& touch) {
+        const engine::Vec2 local =
+            getParent() ? getParent()->convertToNodeSpace(touch.location) : touch.location;
+        const engine::Vec2 origin = getPosition() - getAnchorPointInPoints();
+        if (!engine::Rect(origin, touchSize).containsPoint(local))
+            return false;
+        if (canAddMoney_ && callback) {
+            SoundManager::getInstance()->playSound(type_ == MoneyType::coins ? SoundType::coinsNodeTouch
+                                                                             : SoundType::rubiesNodeTouch);
+            callback();
+        }
+        return true;
+    };
+    engine::Director::getInstance()->getTouchDispatcher()->addListener(touchListener_.get(), this);
+    plusSprite_->setVisible(type == MoneyType::ruby && canAddMoney_);
+}
+
+void MoneyNode::setCanAddMoney(bool canAddMoney) {
+    canAddMoney_ = canAddMoney;
+    plusSprite_->setVisible(canAddMoney);
+}
+
+void MoneyNode::refresh() {
+    count_ = MoneyManager::getInstance()->getCount(type_);
+    countLabel_->setString(std::to_string(count_));
+}
+
+void MoneyNode::refreshAnimated(float duration) {
+    const int target = MoneyManager::getInstance()->getCount(type_);
+    std::vector<std::string> texts;
+    for (int value = count_; value <= target; ++value)
+        texts.push_back(std::to_string(value));
+    labelAnimateChanging(countLabel_, texts, duration, 0);
+    count_ = target;
+}
+
+void MoneyNode::onEnter() {
+    BaseNode::onEnter();
+    startShine();
+}
+
+void MoneyNode::startShine() {
+    if (!iconSprite_)
+        return;
+    if (!shineSprite_) {
+        shineSprite_ = NodeFactory::getInstance()->createSprite(TextureName::moneyShine);
+        shineSprite_->setBlendFunc(engine::BlendFunc::Premultiplied);
+        shineSprite_->setScale(kVanishedScale);
+        addChild(shineSprite_, 300);
+    }
+    // Entering again starts the loops afresh rather than stacking them.
+    shineSprite_->stopAllActions();
+    const engine::Vec2 icon = iconSprite_->getPosition();
+    if (type_ == MoneyType::ruby) {
+        const engine::Size iconSize = iconSprite_->getContentSize();
+        shineSprite_->setPosition(icon + engine::Vec2(0.2f * iconSize.width, 0.2f * iconSize.height));
+        shineSprite_->runAction(engine::RepeatForever::create(engine::RotateBy::create(10, 360)));
+        shineSprite_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::ScaleTo::create(3.5f, 1), engine::ScaleTo::create(3.5f, kVanishedScale))));
+    } else {
+        shineSprite_->setPosition(icon);
+        shineSprite_->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::ScaleTo::create(1, 1),
+                                     engine::ScaleTo::create(1, kVanishedScale), engine::Delay::create(2))));
+    }
+}
+
+void MoneyAlert::close() {
+    BaseAlert::close();
+    if (moneyType == MoneyType::none || !moneyNode_)
+        return;
+    SoundManager::getInstance()->playSound(SoundType::moneyNodeMove);
+    moneyNode_->runAction(engine::MoveTo::create(TIME::CONTROL_APPEAR_DURATION, moneyNode_->hiddenPosition));
+}
+
+void MoneyAlert::animationFinished(bool appeared) {
+    BaseAlert::animationFinished(appeared);
+    if (moneyType == MoneyType::none)
+        return;
+    if (appeared) {
+        addMoneyNodeAndAnimate();
+    } else if (moneyNode_) {
+        moneyNode_->removeFromParent(true);
+        moneyNode_ = nullptr;
+    }
+}
+
+void MoneyAlert::addMoneyNodeAndAnimate() {
+    auto* layer = dynamic_cast<ModalNode*>(getParent());
+    if (!layer || moneyNode_)
+        return;
+    moneyNode_ = MoneyNode::create();
+    moneyNode_->setType(moneyType);
+    moneyNode_->setCanAddMoney(false);
+    const engine::Size panel = moneyNode_->getContentSize();
+    const float y =
+        layer->getContentSize().height - panel.height - POS::BORDER_OFFSET - BaseScene::safeArea.origin.y;
+    moneyNode_->shownPosition = {POS::BORDER_OFFSET, y};
+    moneyNode_->hiddenPosition = {-POS::BORDER_OFFSET - panel.width, y};
+    moneyNode_->setPosition(moneyNode_->hiddenPosition);
+    layer->addChild(moneyNode_, 9500);
+    SoundManager::getInstance()->playSound(SoundType::moneyNodeMove);
+    moneyNode_->runAction(engine::MoveTo::create(TIME::CONTROL_APPEAR_DURATION, moneyNode_->shownPosition));
+}
+
+void MoneyAlert::refreshMoney() {
+    if (moneyNode_)
+        moneyNode_->refresh();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/Ref.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/BaseAlert.h"
+#include "game/app/BaseNode.h"
+#include "game/app/MoneyType.h"
+
+// The panel of one currency: icon, count, a plus sign and a shine; a tap is reported to its owner.
+class MoneyNode : public BaseNode, public MovableControl {
+  public:
+    static MoneyNode* create();
+    bool init() override;
+    void onEnter() override;
+
+    // Called once, right after create().
+    void setType(MoneyType type);
+    void setCanAddMoney(bool canAddMoney);
+    // Shows the manager's count at once.
+    void refresh();
+    // Counts the label up to the manager's count.
+    void refreshAnimated(float duration);
+
+    std::function<void()> callback;
+    MoneyType getType() const { return type_; }
+    int getShownCount() const { return count_; }
+    engine::Label* getCountLabel() const { return countLabel_; }
+    engine::Sprite* getPlusSprite() const { return plusSprite_; }
+    engine::Sprite* getShineSprite() const { return shineSprite_; }
+
+  private:
+    void startShine();
+
+    bool canAddMoney_ = true;
+    MoneyType type_ = MoneyType::none;
+    int count_ = 0;
+    engine::Sprite* iconSprite_ = nullptr;  // children
+    engine::Sprite* shineSprite_ = nullptr;
+    engine::Sprite* backgroundSprite_ = nullptr;
+    engine::Label* countLabel_ = nullptr;
+    engine::Sprite* plusSprite_ = nullptr;
+    engine::RefPtr<engine::TouchListener> touchListener_;
+};
+
+// The base of alerts that slide a currency panel in at the top left while they are shown.
+class MoneyAlert : public BaseAlert {
+  public:
+    void close() override;
+    void animationFinished(bool appeared) override;
+    void addMoneyNodeAndAnimate();
+    void refreshMoney();
+    MoneyNode* getMoneyNode() const { return moneyNode_; }
+
+    // Chosen by the subclass (or its owner) before the alert is shown; none shows no panel.
+    MoneyType moneyType = MoneyType::none;
+
+  private:
+    MoneyNode* moneyNode_ = nullptr;  // a child of the modal layer
+};

@@ -1,0 +1,170 @@
+#include "game/app/Widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/ActionInstants.h"
+#include "engine/actions/Composites.h"
+#include "engine/base/Create.h"
+#include "game/app/BaseScene.h"
+#include "game/app/Constants.h"
+#include "game/app/NodeFactory.h"
+#include "game/app/SafeAreaPlacement.h"
+#include "game/app/StringUtils.h"
+#include "game/app/TextFormat.h"
+
+CroppedSprite* CroppedSprite::create() {
+    return engine::createInitialized<CroppedSprite>();
+}
+
+void CroppedSprite::setSprite(engine::Sprite* sprite) {
+    if (sprite && sprite->getSpriteFrame())
+        setSpriteFrame(sprite->getSpriteFrame());
+}
+
+void CroppedSprite::setPercentAnimated(float target, float duration) {
+    const float current = getPercent();
+    const int steps = static_cast<int>(std::abs(target - current));
+    if (steps == 0)
+        return;
+    stopAllActions();
+    const float direction = target > current ? 1.0f : -1.0f;
+    std::vector<engine::FiniteTimeAction*> sequence;
+    for (int k = 1; k <= steps; ++k) {
+        sequence.push_back(engine::Delay::create(duration / static_cast<float>(steps)));
+        const float percent = current + direction * static_cast<float>(k);
+        sequence.push_back(engine::CallBack::create([this, percent] { setPercent(percent); }));
+    }
+    runAction(engine::Sequence::create(sequence));
+}
+
+DigitCounterNode* DigitCounterNode::create() {
+    return engine::createInitialized<DigitCounterNode>();
+}
+
+bool DigitCounterNode::init() {
+    if (!BaseNode::init())
+        return false;
+    setAnchorPoint({0.5f, 0.5f});
+    NodeFactory* factory = NodeFactory::getInstance();
+    panelSprite_ = factory->createSprite(TextureName::digitCounterPanel);
+    addChild(panelSprite_, 1000);
+    valueLabel_ = factory->createLabel("", 22);
+    valueLabel_->setTextColor(engine::Color4B(255, 255, 255, 255));
+    addChild(valueLabel_, 1010);
+    lineSprite_ = factory->createSprite(TextureName::digitCounterLine);
+    addChild(lineSprite_, 1020);
+    return true;
+}
+
+void DigitCounterNode::setValue(const std::string& text) {
+    valueLabel_->setString(text);
+}
+
+void DigitCounterNode::setDanger(bool danger) {
+    if (danger == danger_)
+        return;
+    danger_ = danger;
+    valueLabel_->setTextColor(danger ? engine::Color4B(255, 0, 0, 255) : engine::Color4B(255, 255, 255, 255));
+}
+
+CounterNode* CounterNode::create() {
+    return engine::createInitialized<CounterNode>();
+}
+
+bool CounterNode::init() {
+    if (!BaseNode::init())
+        return false;
+    setAnchorPoint({0.5f, 0.5f});
+    for (float x : {-13.5f, 13.5f}) {
+        DigitCounterNode* digit = DigitCounterNode::create();
+        digit->setPosition(x, 0);
+        addChild(digit, 1000);
+        digits_.push_back(digit);
+    }
+    return true;
+}
+
+void CounterNode::setValue(int value) {
+    // Two digits hold "-9" to "99".
+    const int shown = std::clamp(value, -9, 99);
+    const std::vector<std::string> characters = stringSplitOnSymbols(formatText("%02d", {shown}));
+    for (size_t i = 0; i < digits_.size() && i < characters.size(); ++i) {
+        digits_[i]->setValue(characters[i]);
+        digits_[i]->setDanger(value < 6);
+    }
+}
+
+InfoBubbleNode* InfoBubbleNode::create() {
+    return engine::createInitialized<InfoBubbleNode>();
+}
+
+bool InfoBubbleNode::init() {
+    if (!BaseNode::init())
+        return false;
+    setBackground(TextureName::infoBubble);
+    const engine::Size size = getBackgroundSpriteSize();
+    arrowSprite_ = NodeFactory::getInstance()->createSprite(TextureName::infoBubbleArrow);
+    arrowSprite_->setPosition(0, POS::SHADOW_OFFSET / 2 - size.height / 2);
+    addChild(arrowSprite_, 0);
+    textLabel_ = NodeFactory::getInstance()->createLabel("", 12);
+    textLabel_->setDimensions(0.9f * size.width, 0);
+    textLabel_->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
+    textLabel_->setAnchorPoint({0.5f, 1});
+    textLabel_->setPosition(-POS::SHADOW_OFFSET, size.height / 2 - 6);
+    textLabel_->setTextColor(engine::Color4B(20, 116, 213, 255));
+    addChild(textLabel_, 0);
+    return true;
+}
+
+void InfoBubbleNode::setText(const std::string& text) {
+    textLabel_->setString(text);
+}
+
+void InfoBubbleNode::addToNode(engine::Node* node) {
+    if (!node)
+        return;
+    const engine::Size size = node->getContentSize();
+    setPosition(size.width / 2, size.height + getBackgroundSpriteSize().height * 0.3f);
+    node->addChild(this, 0);
+}
+
+void InfoBubbleNode::onEnter() {
+    BaseNode::onEnter();
+    engine::Node* parent = getParent();
+    if (!parent)
+        return;
+    const engine::Vec2 world = parent->convertToWorldSpace(getPosition());
+    const float x = bubbleCentreXInSafeArea(world.x, getBackgroundSpriteSize().width, BaseScene::safeArea);
+    if (x == world.x)
+        return;
+    const float dx = x - world.x;
+    setPositionX(getPositionX() + dx);
+    arrowSprite_->setPositionX(arrowSprite_->getPositionX() - dx);
+}
+
+HealthPointNode* HealthPointNode::create() {
+    return engine::createInitialized<HealthPointNode>();
+}
+
+bool HealthPointNode::init() {
+    if (!engine::Node::init())
+        return false;
+    setAnchorPoint({0.5f, 0.5f});
+    NodeFactory* factory = NodeFactory::getInstance();
+    frameSprite_ = factory->createSprite(TextureName::healthPointEmpty);
+    addChild(frameSprite_, 990);
+    bar_ = CroppedSprite::create();
+    bar_->setSprite(factory->createSprite(TextureName::healthPointFull));
+    bar_->setAnchorPoint({0.5f, 0.5f});
+    addChild(bar_, 1000);
+    return true;
+}
+
+void HealthPointNode::setHealth(float value) {
+    bar_->setPercent(value * 100);
+}
+
+engine::Size HealthPointNode::getTexturesSize() const {
+    return bar_->getContentSize();
+}
