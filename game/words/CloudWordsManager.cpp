@@ -33,6 +33,29 @@ std::string wordsFilePath(Language language) {
     return engine::FileUtils::instance().getWritablePath() + languageLocalWordsFileName(language);
 }
 
+// Bytes of the UTF-8 character that starts with the byte; lists hold valid UTF-8 only.
+size_t letterBytes(unsigned char lead) {
+    if (lead < 0xc0)
+        return 1;
+    if (lead < 0xe0)
+        return 2;
+    if (lead < 0xf0)
+        return 3;
+    return 4;
+}
+
+// The entered letters against a list word of as many letters: each equal byte for byte, or the joker.
+bool lettersMatch(const std::vector<std::string>& entered, const std::string& candidate) {
+    size_t offset = 0;
+    for (const std::string& letter : entered) {
+        const size_t bytes = letterBytes(static_cast<unsigned char>(candidate[offset]));
+        if (letter != "*" && candidate.compare(offset, bytes, letter) != 0)
+            return false;
+        offset += bytes;
+    }
+    return true;
+}
+
 bool isLanguageCode(const std::string& code, Language& language) {
     for (Language candidate : languageAllValues(LanguagePart::game)) {
         if (languageCode(candidate) == code) {
@@ -124,7 +147,12 @@ void CloudWordsManager::wordsArrived(Language language, bool succeeded, const st
 }
 
 void CloudWordsManager::processWords(Language language, const std::string& text) {
-    words_[language] = stringSplit(text, "\n");
+    auto& byLength = words_[language];
+    byLength.clear();
+    for (std::string& word : stringSplit(text, "\n")) {
+        const size_t length = engine::utf8Length(word);
+        byLength[length].push_back(std::move(word));
+    }
 }
 
 void CloudWordsManager::saveToFile(Language language, const std::string& text) {
@@ -144,14 +172,11 @@ std::string CloudWordsManager::checkWord(Language language, const std::string& w
     if (list == words_.end())
         return "";
     const std::vector<std::string> entered = stringSplitOnSymbols(word);
-    for (const std::string& candidate : list->second) {
-        const std::vector<std::string> letters = stringSplitOnSymbols(candidate);
-        if (letters.size() != entered.size())
-            continue;
-        bool matches = true;
-        for (size_t i = 0; i < letters.size() && matches; ++i)
-            matches = entered[i] == "*" || entered[i] == letters[i];
-        if (matches)
+    auto sameLength = list->second.find(entered.size());
+    if (sameLength == list->second.end())
+        return "";
+    for (const std::string& candidate : sameLength->second) {
+        if (lettersMatch(entered, candidate))
             return candidate;
     }
     return "";
@@ -176,7 +201,10 @@ std::vector<std::string> CloudWordsManager::getOfferedAddedWords() {
             continue;
         const std::vector<std::string> lookedAt = offered;
         for (const std::string& word : lookedAt) {
-            if (std::find(list->second.begin(), list->second.end(), word) != list->second.end()) {
+            auto sameLength = list->second.find(engine::utf8Length(word));
+            if (sameLength != list->second.end() &&
+                std::find(sameLength->second.begin(), sameLength->second.end(), word) !=
+                    sameLength->second.end()) {
                 added.push_back(word);
                 vectorErase(offered, word);
             }

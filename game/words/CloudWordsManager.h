@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/words/Language.h"
@@ -40,7 +41,9 @@ class CloudWordsManager {
     void loadOffered();
     void saveOffered();
 
-    std::map<Language, std::vector<std::string>> words_;
+    // Each list's words by their number of letters, in list order: only words of the entered length can
+    // match.
+    std::map<Language, std::unordered_map<size_t, std::vector<std::string>>> words_;
     // Languages whose last download in this period succeeded; their number is the loaded count.
     std::set<Language> loadedLanguages_;
     int inFlight_ = 0;
