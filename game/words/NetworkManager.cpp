@@ -3,6 +3,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/HttpClient.h"
 #include "game/app/Constants.h"
+#include "game/app/DebugLog.h"
 #include "game/app/Json.h"
 
 NetworkAddresses NetworkAddresses::fromBuild() {
@@ -57,6 +58,7 @@ void NetworkManager::getIpInfo(IpInfoCallback callback) {
 
 Error NetworkManager::mapResponse(const engine::HttpResponse& response, BaseModel& model) {
     if (!response.succeeded) {
+        debugLog("NetworkManager", "http call error: " + response.errorText);
         int code = response.responseCode != 0 ? static_cast<int>(response.responseCode) : -1;
         return Error(code, ErrorDomain::vk, response.errorText);
     }

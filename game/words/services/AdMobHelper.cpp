@@ -1,5 +1,6 @@
 #include "game/words/services/AdMobHelper.h"
 
+#include "game/app/DebugLog.h"
 #include "game/words/services/AnalyticsManager.h"
 
 namespace {
@@ -39,10 +40,12 @@ void AdMobHelper::watchRewardedVideo(RewardCallback callback) {
 void AdMobHelper::onAdLoaded(const std::string& adName) {
     AnalyticsManager::logEvent(AnalyticsKey::adMob, "received", adName, 0);
     adReceived();
+    debugLog("AdMobHelper", "=== AdMobHelper Received " + adName);
 }
 
-void AdMobHelper::onAdLoadError(const std::string&, const std::string& message) {
+void AdMobHelper::onAdLoadError(const std::string& adName, const std::string& message) {
     AnalyticsManager::logEvent(AnalyticsKey::adMob, "receiveError", message, 0);
+    debugLog("AdMobHelper", "=== AdMobHelper Receive Error " + adName + ", " + message + ", ");
 }
 
 void AdMobHelper::onRewarded(const std::string& adName, const std::string&, double) {

@@ -1,5 +1,6 @@
 #include "game/words/services/UnityAdsHelper.h"
 
+#include "game/app/DebugLog.h"
 #include "game/words/services/AnalyticsManager.h"
 
 namespace {
@@ -37,10 +38,13 @@ void UnityAdsHelper::watchRewardedVideo(RewardCallback callback) {
 void UnityAdsHelper::onUnityAdsReady(const std::string& placement) {
     AnalyticsManager::logEvent(AnalyticsKey::unityAds, "received", placement, 0);
     adReceived();
+    debugLog("UnityAdsHelper", "=== UnityAdsHelper Received " + placement);
 }
 
-void UnityAdsHelper::onUnityAdsError(int, const std::string& message) {
+void UnityAdsHelper::onUnityAdsError(int error, const std::string& message) {
     AnalyticsManager::logEvent(AnalyticsKey::unityAds, "receiveError", message, 0);
+    debugLog("UnityAdsHelper",
+             "=== UnityAdsHelper Receive Error " + std::to_string(error) + ", " + message + ", ");
 }
 
 void UnityAdsHelper::onUnityAdsFinish(const std::string&, int finishState) {

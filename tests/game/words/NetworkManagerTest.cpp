@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "game/app/DebugLog.h"
+
 #include "tests/game/words/NetworkTestSupport.h"
 
 namespace {
@@ -113,9 +115,13 @@ TEST_F(NetworkManagerTest, ParseErrorNamesTheBodyAndTransportErrorsCarryTheClien
     ASSERT_TRUE(html);
     EXPECT_EQ(html->error.message, "unable to parse JSON: <html>rate limited</html>");
 
+    std::vector<std::string> logged;
+    setDebugLogSink([&logged](const std::string&, const std::string& text) { logged.push_back(text); });
     auto refused = lookUp(refusedUrl());
+    setDebugLogSink(nullptr);
     ASSERT_TRUE(refused);
     EXPECT_FALSE(refused->error.message.empty());
+    EXPECT_EQ(logged, std::vector<std::string>{"http call error: " + refused->error.message});
 }
 
 TEST(NetworkManagerMapResponseTest, AReplyWithoutStatusIsNeverASuccess) {

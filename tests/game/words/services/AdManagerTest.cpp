@@ -11,6 +11,7 @@
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/plugins/AdMobPlugin.h"
 #include "engine/plugins/UnityAdsPlugin.h"
+#include "game/app/DebugLog.h"
 #include "game/app/GameDataType.h"
 #include "game/app/SoundManager.h"
 #include "game/app/UserDefaultsManager.h"
@@ -264,8 +265,15 @@ TEST_F(AdManagerTest, LoadErrorsAreReported) {
     engine::UnityAdsPlugin unityAds;
     adMob.setOptions({.failToLoad = true});
     unityAds.setOptions({.failToLoad = true});
+    std::vector<std::string> logged;
+    setDebugLogSink([&logged](const std::string&, const std::string& text) { logged.push_back(text); });
     AdManager manager(adMob, unityAds);
     advance(2);
+    setDebugLogSink(nullptr);
+    std::sort(logged.begin(), logged.end());
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[0].rfind("=== AdMobHelper Receive Error rewarded, ", 0), 0u) << logged[0];
+    EXPECT_EQ(logged[1].rfind("=== UnityAdsHelper Receive Error 1, ", 0), 0u) << logged[1];
     auto lines = sortedEventLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("AdMob receiveError ", 0), 0u) << lines[0];
