@@ -90,7 +90,10 @@ void InitScene::setupUI() {
     progressBackground = NodeFactory::getInstance()->createSprite(TextureName::dailyQuestLineEmpty);
     progressBackground->setPosition(bar);
     addChild(progressBackground, 990);
-    progressBar = LoadingBar::create(TextureName::dailyQuestLineFull);
+    progressBar = CroppedSprite::create();
+    progressBar->setSprite(NodeFactory::getInstance()->createSprite(TextureName::dailyQuestLineFull));
+    progressBar->setAnchorPoint({0.5f, 0.5f});
+    progressBar->setPercent(0);
     progressBar->setPosition(bar.x - POS::SHADOW_OFFSET, bar.y + POS::SHADOW_OFFSET);
     addChild(progressBar, 1000);
 

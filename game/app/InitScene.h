@@ -7,7 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/BaseScene.h"
 #include "game/app/InitSceneSteps.h"
-#include "game/app/LoadingBar.h"
+#include "game/app/Widgets.h"
 
 class CharacterNode;
 
@@ -25,7 +25,7 @@ class InitScene : public BaseScene {
 
     // Start-up steps still running.
     int getPending() const { return pending; }
-    LoadingBar* getProgressBar() const { return progressBar; }
+    CroppedSprite* getProgressBar() const { return progressBar; }
     engine::Label* getLoadingLabel() const { return loadingLabel; }
     engine::Label* getTipLabel() const { return tipLabel; }
     CharacterNode* getCharacter() const { return character; }
@@ -47,7 +47,7 @@ class InitScene : public BaseScene {
     engine::Sprite* floor = nullptr;
     engine::Label* loadingLabel = nullptr;
     engine::Sprite* progressBackground = nullptr;
-    LoadingBar* progressBar = nullptr;
+    CroppedSprite* progressBar = nullptr;
     engine::Label* tipLabel = nullptr;
     int pending = 0;
 };

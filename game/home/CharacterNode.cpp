@@ -82,7 +82,7 @@ void CharacterNode::createSayNode() {
 
 void CharacterNode::createHealthPointNode() {
     engine::Sprite* head = getSprite(CharacterPart::HEAD);
-    healthPointNode = engine::Node::create();
+    healthPointNode = HealthPointNode::create();
     const engine::Size headSize = head->getContentSize();
     healthPointNode->setPosition(0.6f * headSize.width, headSize.height);
     healthPointNode->setVisible(false);

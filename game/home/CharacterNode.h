@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/BaseNode.h"
+#include "game/app/Widgets.h"
 #include "game/home/CharacterPart.h"
 #include "game/home/CharacterPhraseQueue.h"
 #include "game/home/CharacterTouchActionType.h"
@@ -79,8 +80,7 @@ class CharacterNode : public BaseNode, public CharacterPhraseQueue {
     std::map<EquipmentItem, std::vector<engine::Sprite*>> equipmentSprites;
     BaseNode* sayNode = nullptr;
     engine::Label* sayLabel = nullptr;
-    // Where the exercise bar stands on the head; the bar itself is drawn by the home screen's widgets.
-    engine::Node* healthPointNode = nullptr;
+    HealthPointNode* healthPointNode = nullptr;
     bool animationInProgress = false;
     int idlePhraseIndex = 0;
     CharacterTouchActionType touchActionType = CharacterTouchActionType::LAUGH;

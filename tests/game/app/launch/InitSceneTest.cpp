@@ -111,9 +111,10 @@ TEST_F(InitSceneTest, HomeIsPushedOnceWhicheverStepEndsLast) {
 
 TEST_F(InitSceneTest, SettledConsentLeavesOnlyTheRestoreAndItsShortPause) {
     InitScene* scene = runLoadingScene(manualSteps(true));
+    EXPECT_FLOAT_EQ(scene->getProgressBar()->getPercent(), 0);
     EXPECT_EQ(scene->getPending(), 1) << "the consent answered inside its own check";
     EXPECT_EQ(consentSettled_, 1);
-    advance(0.5f);
+    advance(0.6f);
     EXPECT_FLOAT_EQ(scene->getProgressBar()->getPercent(), 90);
 
     finishRestore_();
