@@ -119,8 +119,10 @@ void MoneyNode::startShine() {
 }
 
 void MoneyAlert::close() {
+    // A close asked for while the alert moves is ignored; the panel stays with it.
+    const bool moving = getInProgress();
     BaseAlert::close();
-    if (moneyType == MoneyType::none || !moneyNode_)
+    if (moving || moneyType == MoneyType::none || !moneyNode_)
         return;
     SoundManager::getInstance()->playSound(SoundType::moneyNodeMove);
     moneyNode_->runAction(engine::MoveTo::create(TIME::CONTROL_APPEAR_DURATION, moneyNode_->hiddenPosition));

@@ -227,6 +227,12 @@ TEST_F(AnimationsTest, BoomPlaysBesideTheNodeAndGoes) {
     EXPECT_EQ(boom->getLocalZOrder(), 300);
     EXPECT_EQ(boom->getPosition(), engine::Vec2(30, 40));
     const size_t textures = NodeFactory::getInstance()->textureCount();
+    // Without a parent there is nowhere to show it.
+    engine::Node* loose = engine::Node::create();
+    nodeShowBoomAnimation(loose, 0.5f);
+    nodeShowBoomAnimation(nullptr, 0.5f);
+    nodesFly({}, {0, 0}, 0, 1);
+    EXPECT_EQ(loose->getChildrenCount(), 0u);
     advance(0.55f);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
     nodeShowBoomAnimation(node, 0.5f);

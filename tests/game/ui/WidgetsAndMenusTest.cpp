@@ -7,6 +7,7 @@
 #include "game/app/MoneyNode.h"
 #include "game/app/UserInfoManager.h"
 #include "game/app/Widgets.h"
+#include "game/words/LanguageManager.h"
 #include "tests/game/ui/TestScene.h"
 #include "tests/game/ui/UiTest.h"
 
@@ -314,6 +315,26 @@ TEST_F(MenuTest, RubiesInFlightAreCreditedOnceAndHoldTheAlert) {
     EXPECT_EQ(credited, 2);
     advance(1.5f);
     EXPECT_EQ(credited, 2);
+}
+
+TEST_F(MenuTest, TextsAreReadAgainInTheNewLanguage) {
+    ActionAlert* alert = showMenu({ActionType::privacyPolicy, ActionType::refreshLettersHintForRuby});
+    auto* text = dynamic_cast<engine::MenuItemLabel*>(alert->getMenuItems()[0].get());
+    auto* hint = dynamic_cast<ActionItem*>(alert->getMenuItems()[1].get());
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(hint, nullptr);
+    const std::string english = hint->getTitleLabel()->getString();
+    EXPECT_NE(english.find("10"), std::string::npos);
+    EXPECT_NE(text->getLabel()->getString().find('\n'), std::string::npos);
+    EXPECT_EQ(text->getLabel()->getString().find(' '), std::string::npos);
+
+    LanguageManager::getInstance()->setLanguage(Language::ru, LanguagePart::app);
+    alert->setupLocalization();
+    EXPECT_NE(hint->getTitleLabel()->getString(), english);
+    EXPECT_NE(hint->getTitleLabel()->getString().find("10"), std::string::npos);
+    EXPECT_EQ(text->getLabel()->getString(), actionTypeName(ActionType::privacyPolicy));
+    press(alert, 0);
+    EXPECT_EQ(pressed, std::vector<int>{16});
 }
 
 TEST_F(MenuTest, HintsFlyWhileTheMenuStaysLive) {
