@@ -1,4 +1,5 @@
 #include "game/app/ActionAlert.h"
+#include "game/app/MoneyNode.h"
 
 #include "engine/actions/Composites.h"
 #include "engine/actions/TransformActions.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Menu.h"
 #include "game/app/ActionType.h"
 #include "game/app/LocalizationChanging.h"
-#include "game/app/MoneyNode.h"
+#include "game/app/MoneyAlert.h"
 #include "game/play/HintType.h"
 
 // An entry with an icon and its text under it.

@@ -5,10 +5,8 @@
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Create.h"
 #include "engine/core/Director.h"
-#include "game/app/BaseScene.h"
 #include "game/app/Constants.h"
 #include "game/app/LabelUtils.h"
-#include "game/app/ModalNode.h"
 #include "game/app/MoneyManager.h"
 #include "game/app/NodeFactory.h"
 #include "game/app/SoundManager.h"
@@ -116,49 +114,4 @@ void MoneyNode::startShine() {
             engine::Sequence::create(engine::ScaleTo::create(1, 1),
                                      engine::ScaleTo::create(1, kVanishedScale), engine::Delay::create(2))));
     }
-}
-
-void MoneyAlert::close() {
-    // A close asked for while the alert moves is ignored; the panel stays with it.
-    const bool moving = getInProgress();
-    BaseAlert::close();
-    if (moving || moneyType == MoneyType::none || !moneyNode_)
-        return;
-    SoundManager::getInstance()->playSound(SoundType::moneyNodeMove);
-    moneyNode_->runAction(engine::MoveTo::create(TIME::CONTROL_APPEAR_DURATION, moneyNode_->hiddenPosition));
-}
-
-void MoneyAlert::animationFinished(bool appeared) {
-    BaseAlert::animationFinished(appeared);
-    if (moneyType == MoneyType::none)
-        return;
-    if (appeared) {
-        addMoneyNodeAndAnimate();
-    } else if (moneyNode_) {
-        moneyNode_->removeFromParent(true);
-        moneyNode_ = nullptr;
-    }
-}
-
-void MoneyAlert::addMoneyNodeAndAnimate() {
-    auto* layer = dynamic_cast<ModalNode*>(getParent());
-    if (!layer || moneyNode_)
-        return;
-    moneyNode_ = MoneyNode::create();
-    moneyNode_->setType(moneyType);
-    moneyNode_->setCanAddMoney(false);
-    const engine::Size panel = moneyNode_->getContentSize();
-    const float y =
-        layer->getContentSize().height - panel.height - POS::BORDER_OFFSET - BaseScene::safeArea.origin.y;
-    moneyNode_->shownPosition = {POS::BORDER_OFFSET, y};
-    moneyNode_->hiddenPosition = {-POS::BORDER_OFFSET - panel.width, y};
-    moneyNode_->setPosition(moneyNode_->hiddenPosition);
-    layer->addChild(moneyNode_, 9500);
-    SoundManager::getInstance()->playSound(SoundType::moneyNodeMove);
-    moneyNode_->runAction(engine::MoveTo::create(TIME::CONTROL_APPEAR_DURATION, moneyNode_->shownPosition));
-}
-
-void MoneyAlert::refreshMoney() {
-    if (moneyNode_)
-        moneyNode_->refresh();
 }

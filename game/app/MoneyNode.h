@@ -6,7 +6,6 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "game/app/BaseAlert.h"
 #include "game/app/BaseNode.h"
 #include "game/app/MoneyType.h"
 
@@ -44,20 +43,4 @@ class MoneyNode : public BaseNode, public MovableControl {
     engine::Label* countLabel_ = nullptr;
     engine::Sprite* plusSprite_ = nullptr;
     engine::RefPtr<engine::TouchListener> touchListener_;
-};
-
-// The base of alerts that slide a currency panel in at the top left while they are shown.
-class MoneyAlert : public BaseAlert {
-  public:
-    void close() override;
-    void animationFinished(bool appeared) override;
-    void addMoneyNodeAndAnimate();
-    void refreshMoney();
-    MoneyNode* getMoneyNode() const { return moneyNode_; }
-
-    // Chosen by the subclass (or its owner) before the alert is shown; none shows no panel.
-    MoneyType moneyType = MoneyType::none;
-
-  private:
-    MoneyNode* moneyNode_ = nullptr;  // a child of the modal layer
 };

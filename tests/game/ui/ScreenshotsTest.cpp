@@ -9,6 +9,7 @@
 #include "game/app/ActionAlert.h"
 #include "game/app/CustomTransition.h"
 #include "game/app/MoneyManager.h"
+#include "game/app/MoneyNode.h"
 #include "game/app/TextAlert.h"
 #include "game/app/TipNodes.h"
 #include "game/app/UserInfoManager.h"
