@@ -16,6 +16,9 @@ enum class EquipmentItemShopState {
 
 // The state by the shop's order of questions: owned, then locked by level, then affordable.
 EquipmentItemShopState equipmentItemShopStateFor(EquipmentItem item, bool owned, int playerLevel, int coins);
+// The same for the player: the owned items, the level of the save record and the coins (defined with
+// the equipment manager, which it reads).
+EquipmentItemShopState equipmentItemShopStateForItem(EquipmentItem item);
 
 // The presentation of a shop row.
 TextureName equipmentItemShopStateBackgroundTextureName(EquipmentItem item, EquipmentItemShopState state);

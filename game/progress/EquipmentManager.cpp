@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/app/MoneyManager.h"
 #include "game/app/TimeUtils.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
@@ -100,11 +101,17 @@ bool EquipmentManager::isOwned(EquipmentItem item) const {
     return contains(ownItems_, item);
 }
 
-void EquipmentManager::addOwnItem(EquipmentItem item) {
-    if (!equipmentItemIsValid(static_cast<int>(item)))
+void EquipmentManager::buy(EquipmentItem item) {
+    if (!equipmentItemIsValid(static_cast<int>(item)) || isOwned(item))
         return;
-    if (!isOwned(item))
-        ownItems_.push_back(item);
+    if (MoneyManager::getInstance()->spend(MoneyType::coins, equipmentItemPrice(item)))
+        addOwnItem(item);
+}
+
+void EquipmentManager::addOwnItem(EquipmentItem item) {
+    if (!equipmentItemIsValid(static_cast<int>(item)) || isOwned(item))
+        return;
+    ownItems_.push_back(item);
     UserInfoManager::getInstance()->gameData()->addOwnItem(static_cast<int>(item));
 }
 
@@ -168,4 +175,10 @@ bool EquipmentManager::isContinueLevelReady() {
 void EquipmentManager::continueLevelSaveTime() {
     UserDefaultsManager::getInstance()->setDoubleValue(UserDefaultsItem::setBonusContinueLevelTime,
                                                        TimeUtils::getSystemTimestamp());
+}
+
+EquipmentItemShopState equipmentItemShopStateForItem(EquipmentItem item) {
+    return equipmentItemShopStateFor(item, EquipmentManager::getInstance()->isOwned(item),
+                                     UserInfoManager::getInstance()->gameData()->getLevel(),
+                                     MoneyManager::getInstance()->getCount(MoneyType::coins));
 }

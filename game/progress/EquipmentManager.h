@@ -4,6 +4,7 @@
 
 #include "game/app/GameDataProtocol.h"
 #include "game/progress/EquipmentItem.h"
+#include "game/progress/EquipmentItemShopState.h"
 #include "game/progress/EquipmentSet.h"
 #include "game/progress/SetBonusType.h"
 
@@ -27,8 +28,10 @@ class EquipmentManager final : public GameDataProtocol {
     EquipmentItem getEquippedItemOfType(EquipmentType type) const;
     bool isOwned(EquipmentItem item) const;
 
-    // Adds a paid item to the owned list and to the save record (not stored yet); buying spends the
-    // item's price first and calls this when the coins were spent.
+    // Spends the item's price in coins and, when that succeeds, owns it (the record is not stored yet).
+    // An item already owned, or a number that names no item, costs nothing and changes nothing.
+    void buy(EquipmentItem item);
+    // Owns the item without paying (a number that names no item, or an item owned already, is ignored).
     void addOwnItem(EquipmentItem item);
     void equip(EquipmentItem item);
     // Takes off the first worn entry of the item, if any.

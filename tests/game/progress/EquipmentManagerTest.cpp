@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/Bytes.h"
+#include "game/app/MoneyManager.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
 #include "game/progress/EquipmentManager.h"
@@ -19,13 +20,17 @@ class EquipmentManagerTest : public progress_testing::ProgressTest {
   protected:
     void SetUp() override {
         ProgressTest::SetUp();
-        EquipmentManager::resetInstance();
-        UserInfoManager::resetInstance();
+        resetManagers();
     }
     void TearDown() override {
-        EquipmentManager::resetInstance();
-        UserInfoManager::resetInstance();
+        resetManagers();
         ProgressTest::TearDown();
+    }
+
+    static void resetManagers() {
+        EquipmentManager::resetInstance();
+        MoneyManager::resetInstance();
+        UserInfoManager::resetInstance();
     }
 
     static EquipmentManager* equipment() { return EquipmentManager::getInstance(); }
@@ -147,21 +152,65 @@ TEST_F(EquipmentManagerTest, WearingTakingOffAndOwningChangeTheRecordWhenAsked) 
     equipment()->saveEquippedItems();
     EXPECT_EQ(record()->getEquippedItems(), (std::vector<int>{7}));
 
-    equipment()->addOwnItem(EquipmentItem::CHEF_PAN);
-    equipment()->addOwnItem(EquipmentItem::CHEF_PAN);
-    equipment()->addOwnItem(static_cast<EquipmentItem>(60));
-    EXPECT_EQ(record()->getOwnItems(), (std::vector<int>{1, 7, 15}));
-    EXPECT_EQ(equipment()->getMyItemsOfType(EquipmentType::RIGHT_HAND), items({15}));
-
     const Items heads = equipment()->getAllItemsOfType(EquipmentType::HEAD);
     EXPECT_EQ(heads, items({1, 7, 13, 19, 25, 31, 37, 43, 49}));
     EXPECT_TRUE(equipment()->getAllItemsOfType(EquipmentType::none).empty());
+}
+
+TEST_F(EquipmentManagerTest, BuyingSpendsThePriceOnlyWhenTheCoinsSuffice) {
+    restore(R"({"level":20,"coins":3999,"ownItems":[1],"equippedItems":[1]})");
+    MoneyManager::getInstance()->refreshGameData();
+    MoneyManager* money = MoneyManager::getInstance();
+
+    equipment()->buy(EquipmentItem::PIRATE_HAT);  // 4000 coins
+    EXPECT_EQ(money->getCount(MoneyType::coins), 3999);
+    EXPECT_FALSE(equipment()->isOwned(EquipmentItem::PIRATE_HAT));
+    EXPECT_EQ(record()->getOwnItems(), std::vector<int>{1});
+
+    money->add(MoneyType::coins, 1);
+    equipment()->buy(EquipmentItem::PIRATE_HAT);
+    EXPECT_EQ(money->getCount(MoneyType::coins), 0);
+    EXPECT_EQ(equipment()->getMyItemsOfType(EquipmentType::HEAD), items({1, 7}));
+    EXPECT_EQ(record()->getOwnItems(), (std::vector<int>{1, 7}));
+    EXPECT_EQ(record()->getInt(GameDataType::coins), 0);
+
+    // Owned items and numbers that name no item cost nothing.
+    money->add(MoneyType::coins, 5000);
+    equipment()->buy(EquipmentItem::PIRATE_HAT);
+    equipment()->buy(EquipmentItem::BEGINNER_CAP);
+    equipment()->buy(static_cast<EquipmentItem>(60));
+    EXPECT_EQ(money->getCount(MoneyType::coins), 5000);
+    EXPECT_EQ(record()->getOwnItems(), (std::vector<int>{1, 7}));
+
+    // Owning without paying takes the same care.
+    equipment()->addOwnItem(EquipmentItem::CHEF_PAN);
+    equipment()->addOwnItem(EquipmentItem::CHEF_PAN);
+    equipment()->addOwnItem(static_cast<EquipmentItem>(60));
+    EXPECT_EQ(money->getCount(MoneyType::coins), 5000);
+    EXPECT_EQ(record()->getOwnItems(), (std::vector<int>{1, 7, 15}));
+}
+
+TEST_F(EquipmentManagerTest, TheShopStateReadsOwnedItemsLevelAndCoins) {
+    using State = EquipmentItemShopState;
+    restore(R"({"level":19,"coins":100000,"ownItems":[8]})");
+    MoneyManager::getInstance()->refreshGameData();
+    EXPECT_EQ(equipmentItemShopStateForItem(EquipmentItem::PIRATE_HAT), State::LOCKED);
+    EXPECT_EQ(equipmentItemShopStateForItem(EquipmentItem::PIRATE_EYEPATCH), State::OWNED);
+    EXPECT_EQ(equipmentItemShopStateForItem(EquipmentItem::BEGINNER_CAP), State::BUYABLE);
+
+    restore(R"({"level":20,"coins":1999,"ownItems":[8]})");
+    MoneyManager::getInstance()->refreshGameData();
+    EXPECT_EQ(equipmentItemShopStateForItem(EquipmentItem::PIRATE_HAT), State::NOT_ENOUGH_COINS);
+    EXPECT_EQ(equipmentItemShopStateForItem(EquipmentItem::PIRATE_BELT), State::NOT_ENOUGH_COINS);
+    MoneyManager::getInstance()->add(MoneyType::coins, 1);
+    EXPECT_EQ(equipmentItemShopStateForItem(EquipmentItem::PIRATE_BELT), State::BUYABLE);
 }
 
 class EquipmentRestoreTest : public game_testing::PlayGamesTest {
   protected:
     void TearDown() override {
         EquipmentManager::resetInstance();
+        MoneyManager::resetInstance();
         UserInfoManager::resetInstance();
         PlayGamesTest::TearDown();
     }
