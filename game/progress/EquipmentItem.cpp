@@ -9,7 +9,8 @@ namespace {
 
 constexpr int ITEM_COUNT = 54;
 constexpr int ITEMS_PER_SET = 6;
-constexpr int FIRST_ITEM_TEXTURE = 231;
+// The item pictures follow one another from the first item's on.
+const int FIRST_ITEM_TEXTURE = static_cast<int>(TextureName::equipmentItemBeginnerCap) - 1;
 
 struct ItemRow {
     const char* nameKey;

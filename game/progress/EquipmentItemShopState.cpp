@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr int CELL_BACKGROUND_TEXTURE = 217;
-constexpr int CELL_HIDDEN_TEXTURE = 218;
-constexpr int CELL_BACKGROUND_OWNED_TEXTURE = 219;
-
 bool isShown(EquipmentItemShopState state) {
     return state == EquipmentItemShopState::OWNED || state == EquipmentItemShopState::BUYABLE ||
            state == EquipmentItemShopState::NOT_ENOUGH_COINS;
@@ -32,12 +28,12 @@ EquipmentItemShopState equipmentItemShopStateFor(EquipmentItem item, bool owned,
 }
 
 TextureName equipmentItemShopStateBackgroundTextureName(EquipmentItem, EquipmentItemShopState state) {
-    return static_cast<TextureName>(state == EquipmentItemShopState::OWNED ? CELL_BACKGROUND_OWNED_TEXTURE
-                                                                           : CELL_BACKGROUND_TEXTURE);
+    return state == EquipmentItemShopState::OWNED ? TextureName::inventoryShopCellBackgroundOwned
+                                                  : TextureName::inventoryShopCellBackground;
 }
 
 TextureName equipmentItemShopStateIconTextureName(EquipmentItem item, EquipmentItemShopState state) {
-    return isShown(state) ? equipmentItemTextureName(item) : static_cast<TextureName>(CELL_HIDDEN_TEXTURE);
+    return isShown(state) ? equipmentItemTextureName(item) : TextureName::inventoryShopCellHidden;
 }
 
 std::string equipmentItemShopStateName(EquipmentItem item, EquipmentItemShopState state) {

@@ -8,7 +8,7 @@ namespace {
 
 struct SlotRow {
     const char* nameKey;
-    int textureName;
+    TextureName textureName;
     engine::Vec2 cellPosMul;
     float pricePart;
     std::vector<CharacterPart> characterParts;
@@ -17,13 +17,33 @@ struct SlotRow {
 // Indexed by the slot number minus one.
 const std::array<SlotRow, 6>& slotRows() {
     static const std::array<SlotRow, 6> rows{{
-        {"CHARACTER_ITEM_TYPE_HEAD", 226, {0.14f, 0.88f}, 0.2f, {CharacterPart::HEAD}},
-        {"CHARACTER_ITEM_TYPE_FACE", 227, {0.86f, 0.88f}, 0.1f, {CharacterPart::HEAD}},
-        {"CHARACTER_ITEM_TYPE_BODY", 228, {0.14f, 0.6f}, 0.1f, {CharacterPart::BODY}},
-        {"CHARACTER_ITEM_TYPE_LEFT_HAND", 230, {0.86f, 0.74f}, 0.2f, {CharacterPart::HAND_LEFT}},
-        {"CHARACTER_ITEM_TYPE_RIGHT_HAND", 229, {0.14f, 0.74f}, 0.2f, {CharacterPart::HAND_RIGHT}},
+        {"CHARACTER_ITEM_TYPE_HEAD",
+         TextureName::equipmentTypeHead,
+         {0.14f, 0.88f},
+         0.2f,
+         {CharacterPart::HEAD}},
+        {"CHARACTER_ITEM_TYPE_FACE",
+         TextureName::equipmentTypeFace,
+         {0.86f, 0.88f},
+         0.1f,
+         {CharacterPart::HEAD}},
+        {"CHARACTER_ITEM_TYPE_BODY",
+         TextureName::equipmentTypeBody,
+         {0.14f, 0.6f},
+         0.1f,
+         {CharacterPart::BODY}},
+        {"CHARACTER_ITEM_TYPE_LEFT_HAND",
+         TextureName::equipmentTypeHandLeft,
+         {0.86f, 0.74f},
+         0.2f,
+         {CharacterPart::HAND_LEFT}},
+        {"CHARACTER_ITEM_TYPE_RIGHT_HAND",
+         TextureName::equipmentTypeHandRight,
+         {0.14f, 0.74f},
+         0.2f,
+         {CharacterPart::HAND_RIGHT}},
         {"CHARACTER_ITEM_TYPE_BOTS",
-         231,
+         TextureName::equipmentTypeBoots,
          {0.86f, 0.6f},
          0.2f,
          {CharacterPart::LEG_RIGHT, CharacterPart::LEG_LEFT}},
@@ -57,7 +77,7 @@ std::string equipmentTypeName(EquipmentType type) {
 
 TextureName equipmentTypeTextureName(EquipmentType type) {
     const SlotRow* row = slotRow(type);
-    return row ? static_cast<TextureName>(row->textureName) : TextureName::none;
+    return row ? row->textureName : TextureName::none;
 }
 
 float equipmentTypePricePart(EquipmentType type) {
