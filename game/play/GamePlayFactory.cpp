@@ -1,0 +1,173 @@
+#include "game/play/GamePlayFactory.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/app/Constants.h"
+#include "game/app/TextFormat.h"
+#include "game/barriers/BaseBarrier.h"
+#include "game/play/WordCountLimit.h"
+#include "game/tasks/BaseTask.h"
+
+namespace {
+
+constexpr float kLevelExponent = 0.33333334f;
+
+bool contains(const std::vector<TaskType>& kinds, TaskType kind) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+bool contains(const std::vector<BarrierType>& kinds, BarrierType kind) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+}  // namespace
+
+GamePlayFactory* GamePlayFactory::getInstance() {
+    static GamePlayFactory factory;
+    return &factory;
+}
+
+int GamePlayFactory::difficultyFromLevel(int level) const {
+    using namespace GAME_PLAY_CONFIG;
+    if (level % MAX_LEVEL_DIFFICULTY_INTERVAL == 0)
+        return MAX_LEVEL_DIFFICULTY;
+    float part = std::pow(static_cast<float>(level) / static_cast<float>(HARDEST_LEVEL), kLevelExponent);
+    part = std::min(part, 1.0f);
+    return static_cast<int>(part * static_cast<float>(MAX_LEVEL_DIFFICULTY - MIN_LEVEL_DIFFICULTY) +
+                            static_cast<float>(MIN_LEVEL_DIFFICULTY));
+}
+
+int GamePlayFactory::singleTaskDifficulty(int difficulty, int taskCount) const {
+    if (taskCount == 1)
+        return difficulty;
+    return static_cast<int>(
+        std::round(GAME_PLAY_CONFIG::SINGLE_LEVEL_DIFFICULTY_MUL * static_cast<float>(difficulty)));
+}
+
+int GamePlayFactory::getIndex(int level, int candidateCount, int pick) const {
+    const int start = pick % 2 != 0 ? level + candidateCount / 2 : level - 1;
+    return start % candidateCount;
+}
+
+std::vector<TaskType> GamePlayFactory::taskTypes(int level) const {
+    const int count = taskTypeCountForLevel(level);
+    std::vector<TaskType> chosen = taskTypeRequiredTypesForLevel(level);
+    std::vector<TaskType> candidates = taskTypeAllTypesForLevel(level);
+    for (int i = static_cast<int>(chosen.size()); i < count; ++i) {
+        if (chosen.empty()) {
+            const int index = getIndex(level, static_cast<int>(candidates.size()), i);
+            chosen.push_back(candidates[index]);
+            candidates.erase(candidates.begin() + index);
+            continue;
+        }
+        std::vector<TaskType> compatible;
+        for (TaskType candidate : candidates) {
+            const std::vector<TaskType> candidateList = taskTypeCompatibleTaskTypes(candidate);
+            const bool fits = std::all_of(chosen.begin(), chosen.end(), [&](TaskType kind) {
+                return contains(taskTypeCompatibleTaskTypes(kind), candidate) &&
+                       contains(candidateList, kind);
+            });
+            if (fits)
+                compatible.push_back(candidate);
+        }
+        if (!compatible.empty())
+            chosen.push_back(compatible[getIndex(level, static_cast<int>(compatible.size()), i)]);
+    }
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](TaskType a, TaskType b) { return taskTypePriority(a) > taskTypePriority(b); });
+    return chosen;
+}
+
+std::vector<BarrierType> GamePlayFactory::barrierTypes(int level,
+                                                       const std::vector<TaskType>& taskKinds) const {
+    const int count = barrierTypeCountForLevel(level);
+    std::vector<BarrierType> chosen;
+    const std::vector<BarrierType> candidates = barrierTypeAllTypesForLevel(level);
+    for (int i = 0; i < count; ++i) {
+        std::vector<BarrierType> compatible;
+        for (BarrierType candidate : candidates) {
+            const bool tasksAccept = std::all_of(taskKinds.begin(), taskKinds.end(), [&](TaskType kind) {
+                return contains(taskTypeCompatibleBarrierTypes(kind), candidate);
+            });
+            const bool barriersAccept = std::all_of(chosen.begin(), chosen.end(), [&](BarrierType kind) {
+                return contains(barrierTypeCompatibleBarrierTypes(kind), candidate);
+            });
+            if (tasksAccept && barriersAccept)
+                compatible.push_back(candidate);
+        }
+        if (!compatible.empty())
+            chosen.push_back(compatible[getIndex(level, static_cast<int>(compatible.size()), i)]);
+    }
+    std::stable_sort(chosen.begin(), chosen.end(), [](BarrierType a, BarrierType b) {
+        return barrierTypePriority(a) > barrierTypePriority(b);
+    });
+    return chosen;
+}
+
+std::vector<BaseTask*> GamePlayFactory::tasks(int level) const {
+    std::vector<BaseTask*> made;
+    for (TaskType kind : taskTypes(level)) {
+        if (BaseTask* task = taskTypeCreateTask(kind))
+            made.push_back(task);
+    }
+    return made;
+}
+
+std::vector<BaseBarrier*> GamePlayFactory::bariers(int level,
+                                                   const std::vector<BaseTask*>& levelTasks) const {
+    std::vector<TaskType> kinds;
+    for (BaseTask* task : levelTasks)
+        kinds.push_back(task->getTaskType());
+    std::vector<BaseBarrier*> made;
+    for (BarrierType kind : barrierTypes(level, kinds)) {
+        if (BaseBarrier* barrier = barrierTypeCreateBarrier(kind))
+            made.push_back(barrier);
+    }
+    return made;
+}
+
+std::vector<GamePos> GamePlayFactory::positionsFromTasks(const std::vector<BaseTask*>& levelTasks) const {
+    std::vector<GamePos> cells;
+    for (BaseTask* task : levelTasks) {
+        for (GamePos cell : task->positions())
+            cells.push_back(cell);
+    }
+    std::sort(cells.begin(), cells.end(),
+              [](GamePos a, GamePos b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
+}
+
+GamePlay GamePlayFactory::createGamePlay(int level) const {
+    GamePlay play;
+    play.tasks = tasks(level);
+    play.limit = WordCountLimit::create();
+    play.barriers = bariers(level, play.tasks);
+    const int difficulty = difficultyFromLevel(level);
+    const int taskDifficulty = singleTaskDifficulty(difficulty, static_cast<int>(play.tasks.size()));
+    for (BaseTask* task : play.tasks)
+        task->config(taskDifficulty);
+    if (!play.barriers.empty()) {
+        const std::vector<GamePos> cells = positionsFromTasks(play.tasks);
+        const int barrierDifficulty = difficulty / (2 * static_cast<int>(play.barriers.size()));
+        for (BaseBarrier* barrier : play.barriers)
+            barrier->config(barrierDifficulty, cells);
+    }
+    return play;
+}
+
+std::string GamePlayFactory::getInfo(const std::vector<BaseTask*>& levelTasks,
+                                     const std::vector<BaseBarrier*>& levelBarriers) const {
+    std::string info;
+    for (BaseTask* task : levelTasks) {
+        info +=
+            taskTypeDebugName(task->getTaskType()) +
+            formatText(" count %d, armor %d, scores %d\n", {task->count, task->armor, task->baseScores()});
+    }
+    for (BaseBarrier* barrier : levelBarriers) {
+        info += barrierTypeDebugName(barrier->getType()) +
+                formatText(" count %d, armor %d\n", {barrier->count, barrier->armor});
+    }
+    return info;
+}

@@ -1,0 +1,219 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Create.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Scene.h"
+#include "game/app/UserInfoManager.h"
+#include "game/barriers/BaseBarrier.h"
+#include "game/barriers/CoverSpreadLogic.h"
+#include "game/play/GamePlayManager.h"
+#include "game/play/LetterNode.h"
+#include "game/play/PlayProgress.h"
+#include "game/play/PlayScene.h"
+#include "game/play/PlaySounds.h"
+#include "game/tasks/BaseTask.h"
+#include "tests/game/support/GameTestEnvironment.h"
+
+namespace play_testing {
+
+// A task of any kind whose answers the test sets; it records what it is told.
+class ScriptedTask : public BaseTask {
+  public:
+    ScriptedTask() = default;
+    static BaseTask* make() { return engine::createInitialized<ScriptedTask>(); }
+
+    void config(int difficulty) override {
+        configDifficulties.push_back(difficulty);
+        log("config");
+    }
+    void reset() override { log("reset"); }
+    std::string taskInfo() override { return info; }
+    void updateInfo() override { log("updateInfo"); }
+    bool fit(const std::string& word) override { return fits; }
+    void entered(const std::string& word, const std::vector<LetterNode*>& letters) override {
+        log("entered " + word);
+        if (completesOnWord)
+            done = true;
+    }
+    bool completed() override { return done; }
+    int baseScores() override { return scores; }
+    void getWordHints(const std::vector<LetterNode*>& letters, WordHintsCallback callback) override {
+        hintRequests.push_back(std::move(callback));
+        if (answerAtOnce)
+            answerHints(hintRequests.size() - 1);
+    }
+    void answerHints(size_t request) {
+        WordHintsCallback callback = hintRequests[request];
+        callback(hintWords);
+    }
+    std::vector<GamePos> getHintGamePositions(const std::string& word) override { return hintCells; }
+    int leftCount() override { return 0; }
+    engine::Node* createTaskIcon() override { return nullptr; }
+    std::vector<GamePos> positions() override { return cells; }
+    float gameResultAlertDelay(float fall) override { return alertDelay; }
+
+    void log(const std::string& call) {
+        if (calls != nullptr)
+            calls->push_back(taskTypeDebugName(getTaskType()) + " " + call);
+    }
+
+    std::vector<std::string>* calls = nullptr;
+    std::vector<int> configDifficulties;
+    std::string info;
+    bool fits = false;
+    bool done = false;
+    bool completesOnWord = false;
+    int scores = 0;
+    bool answerAtOnce = true;
+    std::vector<std::string> hintWords;
+    std::vector<WordHintsCallback> hintRequests;
+    std::vector<GamePos> hintCells;
+    std::vector<GamePos> cells;
+    float alertDelay = 0;
+};
+
+// A barrier of any kind whose answers the test sets.
+class ScriptedBarrier : public BaseBarrier {
+  public:
+    ScriptedBarrier() = default;
+    static BaseBarrier* make() { return engine::createInitialized<ScriptedBarrier>(); }
+
+    void config(int difficulty, const std::vector<GamePos>& taskPositions) override {
+        configDifficulty = difficulty;
+        configCells = taskPositions;
+        log("config");
+    }
+    void update(const std::vector<LetterNode*>& wordLetters) override { log("update"); }
+    void reset() override { log("reset"); }
+    void getWordHints(const std::vector<LetterNode*>& letters, WordHintsCallback done) override {
+        done(hintWords);
+    }
+    std::vector<GamePos> getHintGamePositions(const std::string& word) override { return {}; }
+    std::vector<GameNode*> addNodes() override { return {}; }
+    void setupFinished() override { log("setupFinished"); }
+
+    void log(const std::string& call) {
+        if (calls != nullptr)
+            calls->push_back(barrierTypeDebugName(getType()) + " " + call);
+    }
+
+    std::vector<std::string>* calls = nullptr;
+    int configDifficulty = -1;
+    std::vector<GamePos> configCells;
+    std::vector<std::string> hintWords;
+};
+
+// A task that can end the game, like a squid reaching the top.
+class GameOverTask : public ScriptedTask, public GameOverProtocol {
+  public:
+    GameOverTask() = default;
+    static BaseTask* make() { return engine::createInitialized<GameOverTask>(); }
+    std::vector<GameResult> getGameResult() override { return reporting; }
+    void continueGame() override {
+        ++continues;
+        reporting.clear();
+    }
+    std::vector<GameResult> reporting;
+    int continues = 0;
+};
+
+// A barrier whose covers spread.
+class SpreadingBarrier : public ScriptedBarrier, public CoverSpreadLogic {
+  public:
+    SpreadingBarrier() = default;
+    static BaseBarrier* make() { return engine::createInitialized<SpreadingBarrier>(); }
+};
+
+// A letter tile on a board of the test's making.
+class BoardLetter : public LetterNode {
+  public:
+    BoardLetter() = default;
+    static BoardLetter* create(const std::string& letter) {
+        BoardLetter* node = engine::createInitialized<BoardLetter>();
+        node->setLetter(letter);
+        return node;
+    }
+};
+
+// The level scene as the play manager sees it.
+class FakePlayScene : public PlayScene {
+  public:
+    std::vector<LetterNode*> usableLetters() override { return letters; }
+    engine::Vec2 convertGamePosToWorldPos(GamePos cell) override { return {cell.x * 100, cell.y * 100}; }
+    engine::Vec2 getWorldPosForTip(GameTipType type) override { return {static_cast<float>(type), -1}; }
+    std::vector<LetterNode*> letters;
+};
+
+// Set bonuses and quest reports of the test's choosing.
+class FakeProgress : public PlayProgress {
+  public:
+    float setBonusValue(SetBonusType type) override {
+        const auto found = bonuses.find(type);
+        return found == bonuses.end() ? 0 : found->second;
+    }
+    EquipmentSet equippedSet() override { return set; }
+    void hintUsed() override { ++hintQuestAdvances; }
+    std::map<SetBonusType, float> bonuses;
+    EquipmentSet set = EquipmentSet::none;
+    int hintQuestAdvances = 0;
+};
+
+// A fresh install, a clean director running a scene, recorded sounds, the test's progress source and no
+// task or barrier classes but those a test connects.
+class PlayTest : public game_testing::GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::Director::getInstance()->reset();
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        UserInfoManager::resetInstance();
+        play_sounds::setPlayer([this](SoundType type) { sounds.push_back(type); });
+        PlayProgress::setCurrent(&progress);
+    }
+
+    void TearDown() override {
+        GamePlayManager::getInstance()->erase();
+        GamePlayManager::getInstance()->limitChangedCallback = nullptr;
+        for (int kind = 0; kind <= 19; ++kind)
+            taskTypeSetCreator(static_cast<TaskType>(kind), nullptr);
+        for (int kind = 0; kind <= 11; ++kind)
+            barrierTypeSetCreator(static_cast<BarrierType>(kind), nullptr);
+        PlayProgress::setCurrent(nullptr);
+        play_sounds::setPlayer(nullptr);
+        engine::Director::getInstance()->reset();
+        UserInfoManager::resetInstance();
+        GameTest::TearDown();
+    }
+
+    static void connectAllKinds(TaskCreator task = &ScriptedTask::make,
+                                BarrierCreator barrier = &ScriptedBarrier::make) {
+        for (TaskType kind : taskTypeAllTypesExcept({}))
+            taskTypeSetCreator(kind, task);
+        for (BarrierType kind : barrierTypeAllTypesExcept({}))
+            barrierTypeSetCreator(kind, barrier);
+    }
+
+    static void setLevel(int level) {
+        UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, level);
+    }
+
+    void step(float seconds) {
+        const int frames = static_cast<int>(seconds * 100 + 0.5f);
+        for (int i = 0; i < frames; ++i)
+            engine::Director::getInstance()->step(0.01f);
+    }
+
+    engine::Scene* scene = nullptr;
+    std::vector<SoundType> sounds;
+    FakeProgress progress;
+};
+
+}  // namespace play_testing
