@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr auto kLetterTexture = static_cast<TextureName>(139);
 constexpr float kSelectScale = 1.3f;
 constexpr float kSelectDuration = 0.2f;
 constexpr float kIdleScale = 1.1f;
@@ -41,7 +40,7 @@ bool LetterNode::init() {
 }
 
 void LetterNode::setupUI() {
-    setBackground(kLetterTexture);
+    setBackground(TextureName::nodeLetter);
     disappearSprite = engine::RefPtr<engine::Node>(engine::Node::create());
     disappearSprite->setAnchorPoint({0.5f, 0.5f});
     disappearSprite->setContentSize(getContentSize());

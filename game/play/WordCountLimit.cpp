@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr auto kLimitWordCountTexture = static_cast<TextureName>(119);
 constexpr int kAlmostLoseWords = 6;
 
 }  // namespace
@@ -32,7 +31,7 @@ bool WordCountLimit::init() {
 }
 
 TextureName WordCountLimit::iconTextureName() {
-    return kLimitWordCountTexture;
+    return TextureName::limitWordCount;
 }
 
 void WordCountLimit::config() {

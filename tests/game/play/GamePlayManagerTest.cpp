@@ -79,7 +79,7 @@ TEST_F(GamePlayManagerTest, ConfigComposesTheStoredLevelAndRefillsTheFreeCells) 
     EXPECT_EQ(manager()->freePositions.front(), 0);
     EXPECT_EQ(manager()->freePositions.back(), 59);
     EXPECT_EQ(limitValues, std::vector<int>{20});
-    EXPECT_EQ(manager()->limitIconTextureName(), static_cast<TextureName>(119));
+    EXPECT_EQ(manager()->limitIconTextureName(), TextureName::limitWordCount);
     EXPECT_EQ(manager()->increaseLimitPrice(), 20);
 
     // The manager keeps its own reference to what it composed.

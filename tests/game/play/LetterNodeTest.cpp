@@ -22,7 +22,7 @@ const engine::Color3B kRed{255, 0, 0};
 
 TEST_F(LetterNodeTest, TileIsBuiltOnTheLetterBackgroundWithItsLabel) {
     LetterNode* node = LetterNode::create();
-    EXPECT_EQ(node->backgroundTexture, static_cast<TextureName>(139));
+    EXPECT_EQ(node->backgroundTexture, TextureName::nodeLetter);
     EXPECT_EQ(node->getLetter(), "");
     ASSERT_NE(node->getLetterLabel(), nullptr);
     EXPECT_EQ(node->getLetterLabel()->getParent(), node);

@@ -22,7 +22,7 @@ TEST_F(WordCountLimitTest, TwentyWordsReachedOnceOnTheTwentieth) {
     WordCountLimit* limit = makeLimit();
     EXPECT_EQ(limit->value(), 20);
     EXPECT_EQ(limit->gameResult, GameResult::wordCountLack);
-    EXPECT_EQ(limit->iconTextureName(), static_cast<TextureName>(119));
+    EXPECT_EQ(limit->iconTextureName(), TextureName::limitWordCount);
     EXPECT_TRUE(events().empty());
     for (int i = 0; i < 20; ++i)
         limit->update();
