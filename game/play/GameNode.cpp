@@ -1,12 +1,13 @@
 #include "game/play/GameNode.h"
 
 #include "engine/actions/ActionInstants.h"
+#include "engine/actions/Composites.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/TransformActions.h"
+#include "game/app/AnimationUtils.h"
 #include "game/app/Constants.h"
 #include "game/app/TimeUtils.h"
 #include "game/barriers/CoverNode.h"
-#include "game/play/PlayEffects.h"
 #include "game/tasks/BaseTask.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr float kFallShakeAmplitude = 5;
 }  // namespace
 
 bool GameNode::init() {
-    if (!BoardNodeBase::init())
+    if (!BaseNode::init())
         return false;
     setAnchorPoint({0.5f, 0.5f});
     setContentSize({GAME::OBJECT_SIZE, GAME::OBJECT_SIZE});
@@ -56,8 +57,7 @@ void GameNode::handleTouch() {
     if (touchBusy)
         return;
     touchBusy = true;
-    play_effects::nodeCallBlock(this, TIME::GAME_OBJECT_IDLE_ANIMATION_DURATION,
-                                [this] { touchBusy = false; });
+    nodeCallBlock(this, TIME::GAME_OBJECT_IDLE_ANIMATION_DURATION, [this] { touchBusy = false; });
     showIdleAnimation();
     if (idleAnimationEnabled)
         scheduleIdleAnimation();
@@ -103,8 +103,8 @@ float GameNode::moveDownIfNeeded() {
     auto* fall = engine::Sequence::create(
         engine::Delay::create(delay),
         engine::EaseIn::create(engine::MoveTo::create(fallTime, target), kFallEaseRate),
-        play_effects::actionCreateShake(target, kFallShakeCount, kFallShakeAmplitude,
-                                        TIME::GAME_OBJECT_SHAKE_DURATION, true));
+        actionCreateShake(target, kFallShakeCount, kFallShakeAmplitude, TIME::GAME_OBJECT_SHAKE_DURATION,
+                          true));
     fall->setTag(kFallActionTag);
     runAction(fall);
     fallRows = 0;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "game/app/BaseNode.h"
 #include "game/play/BoardGeometry.h"
-#include "game/play/BoardNodeBase.h"
 
 // Every object that occupies a board cell: letter tiles and the objects of tasks and barriers.
 // Only subclasses are made.
-class GameNode : public BoardNodeBase {
+class GameNode : public BaseNode {
   public:
     // The tag of the fall sequence.
     static constexpr int kFallActionTag = 9783;

@@ -4,15 +4,18 @@
 
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ColorActions.h"
+#include "engine/actions/Composites.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Create.h"
+#include "game/app/AnimationUtils.h"
 #include "game/app/Constants.h"
-#include "game/play/PlayEffects.h"
-#include "game/play/PlaySounds.h"
+#include "game/app/NodeFactory.h"
+#include "game/app/SoundManager.h"
 #include "game/words/LettersManager.h"
 
 namespace {
 
+constexpr float kLetterFontSize = 22;
 constexpr float kSelectScale = 1.3f;
 constexpr float kSelectDuration = 0.2f;
 constexpr float kIdleScale = 1.1f;
@@ -41,18 +44,17 @@ bool LetterNode::init() {
 
 void LetterNode::setupUI() {
     setBackground(TextureName::nodeLetter);
-    disappearSprite = engine::RefPtr<engine::Node>(engine::Node::create());
-    disappearSprite->setAnchorPoint({0.5f, 0.5f});
-    disappearSprite->setContentSize(getContentSize());
-    letterLabel = engine::Node::create();
-    letterLabel->setAnchorPoint({0.5f, 0.5f});
+    disappearSprite =
+        engine::RefPtr<engine::Sprite>(NodeFactory::getInstance()->createSprite(TextureName::nodeLetter));
+    letterLabel = NodeFactory::getInstance()->createLabel("", kLetterFontSize);
     letterLabel->setPosition(0.45f * getContentSize().width, 0.5f * getContentSize().height);
+    letterLabel->setAlignment(engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     letterLabel->setColor(kLetterColor);
     addChild(letterLabel);
 }
 
 void LetterNode::showLetter(const std::string& value) {
-    labelText = value;
+    letterLabel->setString(value);
 }
 
 void LetterNode::colourLabel() {
@@ -69,8 +71,8 @@ void LetterNode::setSelected(bool value) {
     colourLabel();
     if (!value)
         return;
-    play_sounds::play(SoundType::gameLetterTouch);
-    play_effects::nodeScaleTwiceAnimation(this, kSelectScale, kSelectDuration);
+    SoundManager::getInstance()->playSound(SoundType::gameLetterTouch);
+    nodeScaleTwiceAnimation(this, kSelectScale, kSelectDuration);
 }
 
 void LetterNode::hit(int n) {
@@ -89,11 +91,11 @@ void LetterNode::reset() {
 
 void LetterNode::showIdleAnimation() {
     if (lockState == 0)
-        play_effects::nodeScaleTwiceAnimation(this, kIdleScale, TIME::GAME_OBJECT_IDLE_ANIMATION_DURATION);
+        nodeScaleTwiceAnimation(this, kIdleScale, TIME::GAME_OBJECT_IDLE_ANIMATION_DURATION);
 }
 
 void LetterNode::showSelectCoveredAnimation() {
-    play_sounds::play(SoundType::gameLetterTouchCovered);
+    SoundManager::getInstance()->playSound(SoundType::gameLetterTouchCovered);
     letterLabel->runAction(engine::Sequence::create(
         engine::RotateTo::create(kWobbleStepTime, -30), engine::RotateTo::create(kWobbleStepTime, 15),
         engine::RotateTo::create(kWobbleStepTime, -10), engine::RotateTo::create(kWobbleStepTime, 7.5f),
@@ -104,7 +106,7 @@ void LetterNode::animateDisappearing() {
     engine::Node* parent = getParent();
     if (parent == nullptr)
         return;
-    engine::Node* sprite = disappearSprite.get();
+    engine::Sprite* sprite = disappearSprite.get();
     // A copy still playing from an earlier use starts over.
     sprite->stopAllActions();
     sprite->removeFromParent();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "game/play/GameNode.h"
 
 // The letter tile of the board; also the base of the special letter tiles of tasks and barriers.
@@ -29,10 +31,9 @@ class LetterNode : public GameNode {
     // Flips to the letter, or to one from the letter supply when it is empty.
     void refresh(const std::string& newLetter);
 
-    // The text the letter label shows; it keeps the old letter after a reset until the next setLetter.
-    const std::string& shownLetter() const { return labelText; }
-    engine::Node* getLetterLabel() const { return letterLabel; }
-    engine::Node* getDisappearSprite() const { return disappearSprite.get(); }
+    // Keeps the old letter after a reset until the next setLetter.
+    engine::Label* getLetterLabel() const { return letterLabel; }
+    engine::Sprite* getDisappearSprite() const { return disappearSprite.get(); }
 
   private:
     void showLetter(const std::string& value);
@@ -40,7 +41,6 @@ class LetterNode : public GameNode {
 
     std::string letter;
     bool selected = false;
-    engine::Node* letterLabel = nullptr;
-    std::string labelText;
-    engine::RefPtr<engine::Node> disappearSprite;
+    engine::Label* letterLabel = nullptr;
+    engine::RefPtr<engine::Sprite> disappearSprite;
 };

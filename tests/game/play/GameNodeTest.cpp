@@ -16,6 +16,9 @@ class BlockNode : public GameNode {
     void showIdleAnimation() override { ++idlePlays; }
     void showHitAnimation() override { ++hitAnimations; }
     void showArmor(bool immediate) override { armorShows.push_back(immediate); }
+    void enableIdleAnimation() { idleAnimationEnabled = true; }
+    bool idleAnimationOn() const { return idleAnimationEnabled; }
+    bool idleTimerArmed() const { return isScheduled("baseNodeIdleAnimationTimerKey"); }
     int idlePlays = 0;
     int hitAnimations = 0;
     std::vector<bool> armorShows;
@@ -53,7 +56,7 @@ TEST_F(GameNodeTest, StartValuesAndSize) {
     EXPECT_EQ(node->gamePos, GamePos(-1, -1));
     EXPECT_EQ(node->reuseDelay, 1);
     EXPECT_EQ(node->owner, nullptr);
-    EXPECT_FALSE(node->idleAnimationEnabled);
+    EXPECT_FALSE(node->idleAnimationOn());
     EXPECT_EQ(node->getContentSize(), engine::Size(34, 34));
     EXPECT_EQ(node->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
     EXPECT_TRUE(node->unusedYet());
@@ -130,12 +133,12 @@ TEST_F(GameNodeTest, FallTimingAndOrderDelays) {
     EXPECT_EQ(node->appearOrder, 0);
     EXPECT_TRUE(node->isMovingDown());
     EXPECT_TRUE(node->isVisible());
-    step(delay);
+    run(delay);
     EXPECT_FLOAT_EQ(node->getPositionY(), boardCellY(5));
-    step(fall + 0.05f);
+    run(fall + 0.05f);
     EXPECT_NEAR(node->getPositionY(), boardCellY(2), 6);
     // The shake settles on the row's centre.
-    step(0.3f);
+    run(0.3f);
     EXPECT_FLOAT_EQ(node->getPositionY(), boardCellY(2));
     EXPECT_FALSE(node->isMovingDown());
 }
@@ -149,26 +152,27 @@ TEST_F(GameNodeTest, ANodeFromAboveTheBoardHidesUntilItsFallStarts) {
     node->appearOrder = 2;
     node->moveDownIfNeeded();
     EXPECT_FALSE(node->isVisible());
-    step(0.39f);
+    run(0.39f);
     EXPECT_FALSE(node->isVisible());
-    step(0.02f);
+    run(0.02f);
     EXPECT_TRUE(node->isVisible());
 }
 
 TEST_F(GameNodeTest, TwoTouchesWithinHalfASecondPlayTheIdleAnimationOnce) {
     BlockNode* node = placed({0, 0});
     node->handleTouch();
-    step(0.3f);
+    run(0.3f);
     node->handleTouch();
     EXPECT_EQ(node->idlePlays, 1);
-    step(0.25f);
+    run(0.25f);
     node->handleTouch();
     EXPECT_EQ(node->idlePlays, 2);
-    EXPECT_EQ(node->idleAnimationSchedules, 0);
-    node->idleAnimationEnabled = true;
-    step(0.6f);
+    EXPECT_FALSE(node->idleTimerArmed());
+    // With idle animations on, a touch starts the pause before the next one afresh.
+    node->enableIdleAnimation();
+    run(0.6f);
     node->handleTouch();
-    EXPECT_EQ(node->idleAnimationSchedules, 1);
+    EXPECT_TRUE(node->idleTimerArmed());
 }
 
 TEST_F(GameNodeTest, TouchRectangleIsTheCellAroundThePosition) {

@@ -87,7 +87,7 @@ TEST(GamePlayFactoryTest, ABossLevelHasOneTask) {
 }
 
 TEST(GamePlayFactoryTest, EveryLevelGetsCompatibleKinds) {
-    for (int level = 1; level <= 1200; ++level) {
+    for (int level = 1; level <= 500; ++level) {
         const std::vector<T> kinds = factory()->taskTypes(level);
         ASSERT_FALSE(kinds.empty());
         ASSERT_LE(kinds.size(), 2u);

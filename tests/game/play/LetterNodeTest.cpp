@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/app/NodeFactory.h"
 #include "game/play/LetterNodeContainer.h"
 #include "game/words/LettersManager.h"
 #include "tests/game/play/PlayTestSupport.h"
@@ -22,7 +23,10 @@ const engine::Color3B kRed{255, 0, 0};
 
 TEST_F(LetterNodeTest, TileIsBuiltOnTheLetterBackgroundWithItsLabel) {
     LetterNode* node = LetterNode::create();
-    EXPECT_EQ(node->backgroundTexture, TextureName::nodeLetter);
+    ASSERT_NE(node->getBackgroundSprite(), nullptr);
+    EXPECT_EQ(node->getBackgroundSprite()->getTexture(),
+              NodeFactory::getInstance()->textureForName(TextureName::nodeLetter));
+    EXPECT_EQ(node->getBackgroundSprite()->getPosition(), engine::Vec2(17, 17));
     EXPECT_EQ(node->getLetter(), "");
     ASSERT_NE(node->getLetterLabel(), nullptr);
     EXPECT_EQ(node->getLetterLabel()->getParent(), node);
@@ -31,7 +35,7 @@ TEST_F(LetterNodeTest, TileIsBuiltOnTheLetterBackgroundWithItsLabel) {
     EXPECT_EQ(node->getDisappearSprite()->getParent(), nullptr);
     node->setLetter("ж");
     EXPECT_EQ(node->getLetter(), "ж");
-    EXPECT_EQ(node->shownLetter(), "ж");
+    EXPECT_EQ(node->getLetterLabel()->getString(), "ж");
 }
 
 TEST_F(LetterNodeTest, SelectingPlaysTheTouchSoundAndPulsesDeselectingIsSilent) {
@@ -39,14 +43,14 @@ TEST_F(LetterNodeTest, SelectingPlaysTheTouchSoundAndPulsesDeselectingIsSilent) 
     node->setSelected(true);
     EXPECT_TRUE(node->getSelected());
     EXPECT_EQ(node->getLetterLabel()->getColor(), kRed);
-    EXPECT_EQ(sounds, std::vector<SoundType>{SoundType::gameLetterTouch});
-    step(0.1f);
+    EXPECT_EQ(playedSounds(), std::vector<std::string>{"game_letter_touch.ogg"});
+    run(0.1f);
     EXPECT_NEAR(node->getScale(), 1.3f, 0.01f);
-    step(0.11f);
+    run(0.11f);
     EXPECT_FLOAT_EQ(node->getScale(), 1);
     node->setSelected(false);
     EXPECT_EQ(node->getLetterLabel()->getColor(), kBlack);
-    EXPECT_EQ(sounds.size(), 1u);
+    EXPECT_TRUE(playedSounds().empty());
 }
 
 TEST_F(LetterNodeTest, AHitAlwaysDeselectsEvenWhenTheLockVoidsIt) {
@@ -66,26 +70,26 @@ TEST_F(LetterNodeTest, ResetClearsTheLetterButTheLabelKeepsItsText) {
     node->setSelected(true);
     node->setScale(1.7f);
     node->hit(1);
-    sounds.clear();
+    playedSounds();
     node->reset();
     EXPECT_EQ(node->getLetter(), "");
-    EXPECT_EQ(node->shownLetter(), "c");
+    EXPECT_EQ(node->getLetterLabel()->getString(), "c");
     EXPECT_FALSE(node->getSelected());
     EXPECT_FALSE(node->destroyed());
     EXPECT_FLOAT_EQ(node->getScale(), 1);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(playedSounds().empty());
 }
 
 TEST_F(LetterNodeTest, ALockedTileWobblesItsLetterWithTheCoveredSound) {
     LetterNode* node = placedLetter("d");
     node->lockState = 1;
     node->showSelectCoveredAnimation();
-    EXPECT_EQ(sounds, std::vector<SoundType>{SoundType::gameLetterTouchCovered});
-    step(0.1f);
+    EXPECT_EQ(playedSounds(), std::vector<std::string>{"game_letter_touch_covered.ogg"});
+    run(0.1f);
     EXPECT_NEAR(node->getLetterLabel()->getRotation(), -30, 0.5f);
-    step(0.1f);
+    run(0.1f);
     EXPECT_NEAR(node->getLetterLabel()->getRotation(), 15, 0.5f);
-    step(0.31f);
+    run(0.31f);
     EXPECT_FLOAT_EQ(node->getLetterLabel()->getRotation(), 0);
     EXPECT_FLOAT_EQ(node->getRotation(), 0);
     // The idle pulse does not run on a locked tile.
@@ -104,9 +108,9 @@ TEST_F(LetterNodeTest, TheDisappearCopyPlaysBesideTheTileAndGoes) {
     EXPECT_EQ(copy->getParent(), scene);
     EXPECT_EQ(copy->getPosition(), node->getPosition());
     node->removeFromParent();
-    step(0.06f);
+    run(0.06f);
     EXPECT_NEAR(copy->getScale(), 1.18f, 0.03f);
-    step(0.15f);
+    run(0.15f);
     EXPECT_EQ(copy->getParent(), nullptr);
     EXPECT_EQ(copy->getOpacity(), 0);
 }
@@ -114,12 +118,12 @@ TEST_F(LetterNodeTest, TheDisappearCopyPlaysBesideTheTileAndGoes) {
 TEST_F(LetterNodeTest, RefreshFlipsToTheGivenLetterAtTheHalfTurn) {
     LetterNode* node = placedLetter("f");
     node->refresh("g");
-    step(0.05f);
+    run(0.05f);
     EXPECT_EQ(node->getLetter(), "f");
-    step(0.06f);
+    run(0.06f);
     EXPECT_EQ(node->getLetter(), "g");
-    EXPECT_EQ(node->shownLetter(), "g");
-    step(0.11f);
+    EXPECT_EQ(node->getLetterLabel()->getString(), "g");
+    run(0.11f);
     EXPECT_NEAR(std::fmod(node->getRotation(), 360.0f), 0, 0.01f);
 
     const std::vector<std::string> supply{"q", "r", "s", "t", "u"};
@@ -129,7 +133,7 @@ TEST_F(LetterNodeTest, RefreshFlipsToTheGivenLetterAtTheHalfTurn) {
     ASSERT_EQ(LettersManager::getInstance()->getBoardLetters().size(), 1u);
     const std::string drawn = LettersManager::getInstance()->getBoardLetters()[0];
     EXPECT_NE(std::find(supply.begin(), supply.end(), drawn), supply.end());
-    step(0.11f);
+    run(0.11f);
     EXPECT_EQ(node->getLetter(), drawn);
     LettersManager::getInstance()->setLetters({});
     LettersManager::getInstance()->reset();

@@ -17,9 +17,8 @@
 #include "game/play/LetterNode.h"
 #include "game/play/PlayProgress.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlaySounds.h"
 #include "game/tasks/BaseTask.h"
-#include "tests/game/support/GameTestEnvironment.h"
+#include "tests/game/ui/UiTest.h"
 
 namespace play_testing {
 
@@ -165,17 +164,14 @@ class FakeProgress : public PlayProgress {
     int hintQuestAdvances = 0;
 };
 
-// A fresh install, a clean director running a scene, recorded sounds, the test's progress source and no
+// A fresh install on the built assets, a running scene, recorded sounds, the test's progress source and no
 // task or barrier classes but those a test connects.
-class PlayTest : public game_testing::GameTest {
+class PlayTest : public ui_testing::UiTest {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
-        engine::Director::getInstance()->reset();
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
+        UiTest::SetUp();
+        scene = runScene();
         UserInfoManager::resetInstance();
-        play_sounds::setPlayer([this](SoundType type) { sounds.push_back(type); });
         PlayProgress::setCurrent(&progress);
     }
 
@@ -187,10 +183,8 @@ class PlayTest : public game_testing::GameTest {
         for (int kind = 0; kind <= 11; ++kind)
             barrierTypeSetCreator(static_cast<BarrierType>(kind), nullptr);
         PlayProgress::setCurrent(nullptr);
-        play_sounds::setPlayer(nullptr);
-        engine::Director::getInstance()->reset();
         UserInfoManager::resetInstance();
-        GameTest::TearDown();
+        UiTest::TearDown();
     }
 
     static void connectAllKinds(TaskCreator task = &ScriptedTask::make,
@@ -205,14 +199,10 @@ class PlayTest : public game_testing::GameTest {
         UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, level);
     }
 
-    void step(float seconds) {
-        const int frames = static_cast<int>(seconds * 100 + 0.5f);
-        for (int i = 0; i < frames; ++i)
-            engine::Director::getInstance()->step(0.01f);
-    }
+    // Frames of 0.01 s.
+    static void run(float seconds) { advance(seconds, 0.01f); }
 
     engine::Scene* scene = nullptr;
-    std::vector<SoundType> sounds;
     FakeProgress progress;
 };
 
