@@ -5,6 +5,7 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "game/app/StringUtils.h"
+#include "game/play/EnteredWordsSnapshot.h"
 #include "game/play/HintManager.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/SetBonus.h"
@@ -220,6 +221,31 @@ TEST_F(WordHintSearchTest, AnswersAfterTheManagerWentAwayAreDropped) {
     HintManager::resetInstance();
     engine::MainThreadQueue::instance().drain();
     EXPECT_EQ(answers, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WordHintSearchTest, TheTestBotsFilterReadsTheEnteredWordsFromASnapshot) {
+    DatabaseManager::getInstance()->setWalkerSource([] { return true; },
+                                                    [] { return EnteredWordsSnapshot::instance().words(); });
+    EnteredWordsSnapshot::instance().publish({});
+    std::vector<std::string> first;
+    hints()->wordsHint(WordHintType::length, 3, {}, board, [&](const auto& words) { first = words; });
+    ASSERT_TRUE(drainUntil([&] { return hints()->getRunningSearches() == 0; }));
+    ASSERT_GE(first.size(), 2u);
+
+    // The main thread goes on changing its words while the worker reads its copy.
+    EnteredWordsSnapshot::instance().publish({first[0]});
+    std::vector<std::string> second;
+    hints()->wordsHint(WordHintType::length, 3, {}, board, [&](const auto& words) { second = words; });
+    for (int i = 0; i < 200; ++i)
+        EnteredWordsSnapshot::instance().publish({first[0], "x" + std::to_string(i)});
+    ASSERT_TRUE(drainUntil([&] { return hints()->getRunningSearches() == 0; }));
+    EXPECT_EQ(std::find(second.begin(), second.end(), first[0]), second.end());
+    DatabaseManager::getInstance()->setWalkerSource({}, {});
+    EnteredWordsSnapshot::instance().publish({});
 }
 
 }  // namespace
