@@ -2,6 +2,7 @@
 
 #include "game/barriers/CoverNode.h"
 #include "game/play/GamePlayFactory.h"
+#include "game/play/LevelRewards.h"
 #include "tests/game/play/PlayTestSupport.h"
 
 namespace {
@@ -190,6 +191,10 @@ TEST_F(GamePlayManagerTest, ScoresWithTheCoinsSetBonus) {
     EXPECT_EQ(plain.base, 100);
     EXPECT_EQ(plain.bonus, 25);
     EXPECT_TRUE(events().empty());
+    // The scene adds 4 points per letter of every accepted word on top.
+    plain.bonus += enteredWordsBonus({"cat", "tacos", "acts"});
+    EXPECT_EQ(plain.bonus, 25 + 48);
+    EXPECT_EQ(plain.getAllScores(), 173);
 
     progress.bonuses[SetBonusType::COINS] = 0.5f;
     LevelScores boosted = manager()->getScores();
