@@ -18,7 +18,8 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    if (action == nullptr || target == nullptr)
+    // An action already running (alone or inside a composite) cannot run a second time at once.
+    if (action == nullptr || target == nullptr || !action->isStopped())
         return;
     Element* element = find(target);
     if (element == nullptr) {

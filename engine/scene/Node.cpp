@@ -397,7 +397,7 @@ void Node::visitChildrenAndSelf(RenderContext& context) {
 // Actions
 
 Action* Node::runAction(Action* action) {
-    if (action == nullptr)
+    if (action == nullptr || !action->isStopped())
         return nullptr;
     actionManager_->addAction(action, this, !running_);
     return action;

@@ -140,7 +140,7 @@ class Node : public Ref {
     // The world transform of the last visit (set before draw), for emitting vertices.
     const AffineTransform& getWorldTransform() const { return worldTransform_; }
 
-    // Actions
+    // Actions. runAction returns the action, or null when it is null or already running somewhere.
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);

@@ -278,4 +278,20 @@ TEST_F(ActionsTest, NullPartsGiveNoAction) {
     EXPECT_EQ(node->runAction(nullptr), nullptr);
 }
 
+TEST_F(ActionsTest, ARunningActionIsNotRunTwiceButMayRunAgainOnceDone) {
+    Action* move = MoveBy::create(0.5f, Vec2(10, 0));
+    move->retain();  // past the manager's release when it is done, to run it again
+    Node* other = Node::create();
+    scene->addChild(other);
+    EXPECT_EQ(node->runAction(move), move);
+    EXPECT_EQ(other->runAction(move), nullptr);
+    steps(2, 0.25f);
+    EXPECT_EQ(node->getPositionX(), 10.0f);
+    EXPECT_EQ(other->getPositionX(), 0.0f);
+    EXPECT_EQ(other->runAction(move), move);
+    steps(2, 0.25f);
+    EXPECT_EQ(other->getPositionX(), 10.0f);
+    move->release();
+}
+
 }  // namespace
