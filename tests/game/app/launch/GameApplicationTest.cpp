@@ -9,6 +9,12 @@
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/scene/Scene.h"
 #include "game/app/GameApplication.h"
+#include "game/app/GameServices.h"
+#include "game/app/UserInfoManager.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/progress/ExercisesManager.h"
+#include "game/progress/LivesManager.h"
+#include "game/words/services/GDPRManager.h"
 #include "tests/game/support/CaseName.h"
 
 namespace {
@@ -195,6 +201,20 @@ TEST_F(GameApplicationTest, BackgroundFromAnyOtherSceneStoresBeforeTheDailyQuest
 TEST_F(GameApplicationTest, DestroyingTheApplicationEndsTheAudio) {
     application_.reset();
     EXPECT_EQ(audioCalls(), (std::vector<Kind>{Kind::End}));
+}
+
+TEST(GameServicesTest, TheGameTellsItsManagersInTheirFixedOrder) {
+    GameServices services;
+    const std::vector<AppChangeStateProtocol*> background = {
+        ExercisesManager::getInstance(), LivesManager::getInstance(), UserInfoManager::getInstance(),
+        DailyQuestManager::getInstance()};
+    EXPECT_EQ(services.backgroundListeners(), background);
+    std::vector<AppChangeStateProtocol*> foreground = background;
+    foreground.push_back(GDPRManager::getInstance());
+    EXPECT_EQ(services.foregroundListeners(), foreground);
+    EXPECT_FALSE(services.isLoadingScene(nullptr));
+    EXPECT_FALSE(services.isLoadingScene(engine::Scene::create()));
+    engine::Director::getInstance()->reset();
 }
 
 }  // namespace
