@@ -179,10 +179,21 @@ Vec2 Director::convertFramePixelToWorld(Vec2 pixel) const {
 void Director::setSafeAreaRect(const Rect& points) {
     safeArea_ = points;
     hasSafeArea_ = true;
+    safeAreaInPixels_ = false;
+}
+
+void Director::setFrameSafeArea(const Rect& pixels) {
+    safeArea_ = pixels;
+    hasSafeArea_ = true;
+    safeAreaInPixels_ = true;
 }
 
 Rect Director::getSafeAreaRect() const {
-    return hasSafeArea_ ? safeArea_ : Rect(getVisibleOrigin(), visibleSize_);
+    if (!hasSafeArea_)
+        return Rect(getVisibleOrigin(), visibleSize_);
+    if (safeAreaInPixels_)
+        return Rect(safeArea_.origin / frameScale_, safeArea_.size * (1.0f / frameScale_));
+    return safeArea_;
 }
 
 // Touches
@@ -238,6 +249,7 @@ void Director::reset() {
     policy_ = ResolutionPolicy::FixedWidth;
     contentScaleFactor_ = 1;
     hasSafeArea_ = false;
+    safeAreaInPixels_ = false;
     safeArea_ = Rect();
     updateVisibleSize();
 }

@@ -77,6 +77,9 @@ class Director {
     float getContentScaleFactor() const { return contentScaleFactor_; }
     // In points; the whole visible area until set.
     void setSafeAreaRect(const Rect& points);
+    // The same in frame pixels (origin bottom left), as a device reports it; the points follow whatever
+    // design resolution is set afterwards.
+    void setFrameSafeArea(const Rect& pixels);
     Rect getSafeAreaRect() const;
 
     // Touches: dispatch on or off (transitions switch it off); injected touches wait for the next step.
@@ -121,6 +124,7 @@ class Director {
     float contentScaleFactor_ = 1;
     bool hasSafeArea_ = false;
     Rect safeArea_;
+    bool safeAreaInPixels_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+// What the host was asked on its command line that the program acts on itself.
+struct HostOptions {
+    bool autoplay = false;  // the program's own test bot plays
+};
+
 // What a program built on the engine gives the host that runs it. The host asks for the context attributes
 // before the GL surface exists, calls didFinishLaunching once the frame loop is ready, and the background and
 // foreground hooks whenever the program loses and regains the screen.
@@ -12,6 +17,8 @@ class Application {
     virtual ~Application() = default;
 
     virtual GlContextAttributes glContextAttributes() { return {}; }
+    // Before launch.
+    virtual void setHostOptions(const HostOptions& options) {}
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
