@@ -3,6 +3,7 @@
 #include "game/app/BaseScene.h"
 #include "game/app/InitScene.h"
 #include "game/app/UserInfoManager.h"
+#include "game/play/GamePlayTipsManager.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/ExercisesManager.h"
 #include "game/progress/LivesManager.h"
@@ -14,8 +15,9 @@ void GameServices::startAnalytics() {
     AnalyticsManager::getInstance();
 }
 
-// The level tips' manager joins here when its class arrives.
-void GameServices::startLevelTips() {}
+void GameServices::startLevelTips() {
+    GamePlayTipsManager::getInstance();
+}
 
 void GameServices::reloadCloudWordsIfNeeded() {
     CloudWordsManager::getInstance()->reloadIfNeeded();
