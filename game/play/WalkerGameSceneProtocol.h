@@ -19,7 +19,7 @@ class WalkerGameSceneProtocol {
     // Gives the board new letters as the refresh hint does.
     virtual void walkerRefreshLetters() = 0;
     // The score pair computed for the level-completed alert.
-    virtual LevelScores walkerGetScores() = 0;
+    virtual LevelScores walkerGetScores() const = 0;
     // The scene itself: the bot finds alerts and tips among its descendants and binds its pauses to it.
     virtual engine::Node* walkerNode() = 0;
     // The words accepted in this level; the bot appends its refresh marker.

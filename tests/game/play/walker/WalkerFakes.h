@@ -28,7 +28,7 @@ class FakeLevelScene : public BaseScene, public WalkerGameSceneProtocol {
     void walkerWordHint() override { log->push_back("wordHint"); }
     void walkerEnterWord() override { log->push_back("enterWord"); }
     void walkerRefreshLetters() override { log->push_back("refreshLetters"); }
-    LevelScores walkerGetScores() override { return scores; }
+    LevelScores walkerGetScores() const override { return scores; }
     engine::Node* walkerNode() override { return this; }
     std::vector<std::string>& walkerEnteredWords() override { return enteredWords; }
     bool walkerShowsModalAlert() override { return modalShown; }
