@@ -49,6 +49,7 @@ std::string usageText() {
            "  --frames N            quit after N frames\n"
            "  --screenshot FILE     write a PNG of the last frame\n"
            "  --autoplay            let the test bot play\n"
+           "  --levels N            with --autoplay: quit after N won levels\n"
            "  --offline             play services offline, every HTTP request fails\n"
            "  --help                show this text\n";
 }
@@ -102,6 +103,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
              return parseNumber(v, frames) && frames >= 0 && (o.frames = frames, true);
          }},
         {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
+        {"--levels",
+         [&](const std::string& v) {
+             int levels = 0;
+             return parseNumber(v, levels) && levels > 0 && (o.levels = levels, true);
+         }},
     };
     const std::map<std::string, bool*> flags = {{"--headless", &o.headless},
                                                 {"--autoplay", &o.autoplay},

@@ -19,6 +19,7 @@ struct PlayerOptions {
     std::optional<long> frames;  // stop after this many frames
     std::string screenshot;      // PNG of the last frame
     bool autoplay = false;
+    int levels = 0;  // with autoplay: quit after this many won levels
     bool offline = false;
     bool help = false;
 };

@@ -79,7 +79,7 @@ bool Player::openRenderer(engine::Application& application) {
 
 int Player::run(engine::Application& application) {
     configureServices(options_.headless);
-    application.setHostOptions({options_.autoplay});
+    application.setHostOptions({options_.autoplay, options_.levels});
     if (!openRenderer(application))
         return 1;
 
@@ -158,7 +158,7 @@ int Player::run(engine::Application& application) {
         }
         director->step(dt);
         ++frame;
-        if (options_.frames && frame >= *options_.frames)
+        if ((options_.frames && frame >= *options_.frames) || application.isFinished())
             break;
         host_->present();
     }

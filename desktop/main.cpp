@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "desktop/CommandLine.h"
-#include "desktop/DemoApplication.h"
 #include "desktop/Player.h"
 #include "desktop/ResourceRoot.h"
+#include "desktop/RunDataDir.h"
+#include "game/app/GameApplication.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -23,7 +24,15 @@ int main(int argc, char** argv) {
         quillmoor::findResourceRoot(quillmoor::executablePath(argc > 0 ? argv[0] : nullptr));
     if (root.empty())
         std::fprintf(stderr, "quillmoor: no assets folder beside the executable\n");
-    quillmoor::DemoApplication application;
+    const quillmoor::RunDataDir dataDir(parsed.options);
+    if (dataDir.failed()) {
+        std::fprintf(stderr, "quillmoor: cannot make a scratch data folder for the test bot\n");
+        return 1;
+    }
+    parsed.options.dataDir = dataDir.path();
+    GameApplication* application = gameApplicationInit();
     quillmoor::Player player(parsed.options, root);
-    return player.run(application);
+    const int code = player.run(*application);
+    gameApplicationShutdown();
+    return code;
 }

@@ -7,6 +7,7 @@ namespace engine {
 // What the host was asked on its command line that the program acts on itself.
 struct HostOptions {
     bool autoplay = false;  // the program's own test bot plays
+    int levels = 0;         // with autoplay: end the run after this many won levels (0: never)
 };
 
 // What a program built on the engine gives the host that runs it. The host asks for the context attributes
@@ -22,6 +23,8 @@ class Application {
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // Asked after every frame; true ends the run as a window close would.
+    virtual bool isFinished() const { return false; }
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include "game/app/GameApplication.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/platform/AudioEngine.h"
 #include "game/app/DebugLog.h"
 #include "game/app/GameServices.h"
 #include "game/app/ViewSetup.h"
+#include "game/play/Walker.h"
 
 namespace {
 std::unique_ptr<GameApplication>& heldApplication() {
@@ -19,7 +21,30 @@ GameApplication::GameApplication(std::unique_ptr<GameApplicationServices> servic
     : services_(std::move(services)) {}
 
 GameApplication::~GameApplication() {
+    if (autoplay_) {
+        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(autoplay_.get());
+        Walker::getInstance()->turnOn(false);
+        Walker::getInstance()->setGame(nullptr);
+    }
     engine::AudioEngine::instance().end();
+}
+
+void GameApplication::setHostOptions(const engine::HostOptions& options) {
+    if (options.autoplay)
+        autoplay_ = std::make_unique<AutoplayDriver>(options.levels);
+}
+
+bool GameApplication::isFinished() const {
+    return autoplay_ && autoplay_->isDone();
+}
+
+void GameApplication::startAutoplay() {
+    walkerGame_ = std::make_unique<WalkerGameBridge>();
+    Walker::getInstance()->setGame(walkerGame_.get());
+    Walker::connectDictionary();
+    AutoplayDriver* driver = autoplay_.get();
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate([driver](float) { driver->update(); },
+                                                                    driver, 0, false);
 }
 
 engine::GlContextAttributes GameApplication::glContextAttributes() {
@@ -43,6 +68,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     services_->setScenesSafeArea(director->getSafeAreaRect());
     if (engine::Scene* scene = services_->createLoadingScene())
         director->runWithScene(scene);
+    if (autoplay_)
+        startAutoplay();
     return true;
 }
 

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/platform/Application.h"
+#include "game/app/AutoplayDriver.h"
 #include "game/app/GameApplicationServices.h"
+#include "game/play/WalkerGameBridge.h"
 
 // The game's entry point for the host: fits the view to the design resolution, brings up the managers
 // that must exist before any scene, runs the loading scene, and passes background and foreground on.
@@ -16,14 +18,21 @@ class GameApplication : public engine::Application {
     ~GameApplication() override;
 
     engine::GlContextAttributes glContextAttributes() override;
+    // With autoplay the test bot plays from the first level scene on.
+    void setHostOptions(const engine::HostOptions& options) override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // The autoplay run has won its levels.
+    bool isFinished() const override;
 
   private:
     void setupView();
+    void startAutoplay();
 
     std::unique_ptr<GameApplicationServices> services_;
+    std::unique_ptr<AutoplayDriver> autoplay_;
+    std::unique_ptr<WalkerGameBridge> walkerGame_;
 };
 
 // The host's init entry: makes the one application object and keeps it, replacing (and destroying) an
