@@ -180,7 +180,6 @@ void DemoScene::addControls() {
 }
 
 void DemoScene::addTable() {
-    const engine::Size size = getContentSize();
     engine::TableView* table = engine::TableView::create(this, {140, 190});
     table->setDelegate(this);
     table->setPosition(15, 110);
