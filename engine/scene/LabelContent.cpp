@@ -22,8 +22,13 @@ void LabelContent::setEffects(const TextEffects& effects) {
 }
 
 void LabelContent::relayout() {
+    // Finding the font file searches the asset folders: once per font, not on every new text.
+    if (style_.fontFile != resolvedFrom_) {
+        resolvedFrom_ = style_.fontFile;
+        resolvedFont_ = resolveAssetPath(style_.fontFile);
+    }
     TextStyle resolved = style_;
-    resolved.fontFile = resolveAssetPath(style_.fontFile);
+    resolved.fontFile = resolvedFont_;
     layout_ = layoutText(text_, resolved);
     rasterDirty_ = true;
 }

@@ -34,6 +34,8 @@ class LabelContent {
 
     std::string text_;
     TextStyle style_;
+    std::string resolvedFrom_;
+    std::string resolvedFont_;
     TextEffects effects_;
     TextLayout layout_;
     RasterizedText raster_;
