@@ -199,6 +199,17 @@ void Walker::levelStarted() {
                  game_->walkerTasksInfo();
 }
 
+std::vector<std::string> Walker::withoutRefreshMarkers(const std::vector<std::string>& enteredWords) const {
+    if (!turnedOn_)
+        return enteredWords;
+    std::vector<std::string> words;
+    for (const std::string& word : enteredWords) {
+        if (word != REFRESH_MARKER)
+            words.push_back(word);
+    }
+    return words;
+}
+
 std::string Walker::statisticsLine(const std::vector<std::string>& enteredWords, int continuesPaid,
                                    int allScores, int bonus, int coins) {
     // The refresh markers are the bot's own notes, not words.

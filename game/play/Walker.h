@@ -54,6 +54,9 @@ class Walker {
     // Levels won since the process started.
     int getFinishedLevels() const { return finishedLevels_; }
 
+    // The words as the level counts them: while the bot plays, without its refresh markers.
+    std::vector<std::string> withoutRefreshMarkers(const std::vector<std::string>& enteredWords) const;
+
     // The statistics line of a level's words, scores and continues.
     static std::string statisticsLine(const std::vector<std::string>& enteredWords, int continuesPaid,
                                       int allScores, int bonus, int coins);

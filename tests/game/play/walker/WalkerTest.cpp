@@ -258,6 +258,13 @@ TEST_F(WalkerTest, AWonLevelWritesItsStatisticsBlock) {
     EXPECT_EQ(walker()->getFinishedLevels(), finishedBefore + 1);
 }
 
+TEST_F(WalkerTest, OnlyAPlayingBotsMarkersAreLeftOutOfTheCountedWords) {
+    const std::vector<std::string> words = {"cat", "refresh", "dog"};
+    EXPECT_EQ(walker()->withoutRefreshMarkers(words), words) << "a player may enter the word itself";
+    startPlaying();
+    EXPECT_EQ(walker()->withoutRefreshMarkers(words), (std::vector<std::string>{"cat", "dog"}));
+}
+
 TEST_F(WalkerTest, StatisticsCountLettersNotBytesAndSurviveALevelWithoutWords) {
     EXPECT_EQ(Walker::statisticsLine({"ёж", "кот"}, 0, 10, 3, 5),
               "words count 2, average length 2.50, death count 0, scores 10(bonus 3)/15");
