@@ -3,6 +3,8 @@
 #include "game/app/BaseScene.h"
 #include "game/app/InitScene.h"
 #include "game/app/UserInfoManager.h"
+#include "game/home/HomeScene.h"
+#include "game/play/GameScene.h"
 #include "game/play/GamePlayTipsManager.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/ExercisesManager.h"
@@ -28,6 +30,7 @@ void GameServices::setScenesSafeArea(const engine::Rect& points) {
 }
 
 engine::Scene* GameServices::createLoadingScene() {
+    HomeScene::levelSceneMaker() = [] { return GameScene::create(); };
     return InitScene::create();
 }
 

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/render/PngCodec.h"
+#include "engine/render/gl/EglOffscreenContext.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "game/app/NodeTag.h"
+#include "game/app/TipNodes.h"
+#include "game/play/WordErrorAlert.h"
+#include "tests/game/play/scene/GameSceneTestSupport.h"
+
+namespace {
+
+// The level screen drawn by the real renderer at 640 x 960 pixels (two a point), kept as pictures in
+// $QM_SCREENSHOT_DIR, or else in the build tree's screenshots folder.
+class GameScenePicturesTest : public scene_testing::GameSceneTest {
+  protected:
+    void SetUp() override {
+        std::string error;
+        context_ = engine::EglOffscreenContext::create(&error);
+        if (context_)
+            gl_ = engine::GlRenderer::create(engine::GlRenderer::Screen::Offscreen);
+        if (!gl_)
+            GTEST_SKIP() << "no offscreen GL: " << error;
+        GameSceneTest::SetUp();
+        director().setFrameSize({640, 960});
+        director().setDesignResolutionSize(320, 480, engine::ResolutionPolicy::FixedWidth);
+        director().setContentScaleFactor(2);
+        BaseScene::safeArea = engine::Rect(0, 0, 320, 480);
+    }
+    void TearDown() override {
+        if (!gl_)
+            return;
+        BaseScene::safeArea = engine::Rect();
+        GameSceneTest::TearDown();
+        engine::Texture::releaseRendererResources(*gl_);
+    }
+    engine::Renderer* renderer() override { return gl_.get(); }
+
+    // The scene comes in with task texts the alert can show.
+    void enterWithTaskTexts() {
+        UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, 4);
+        scene_ = GameScene::create();
+        scene_->setup();
+        director().runWithScene(scene_);
+        step(0);
+        advance(0.2f);
+        ASSERT_EQ(tasks_.size(), 2u);
+        tasks_[0]->info = "Make 5 words of 4 letters";
+        tasks_[1]->info = "Use the letter C in 3 words";
+        advance(1.0f);
+    }
+
+    // The task alert is closed with OK and the word-task tip with a touch.
+    void closeTaskAlertAndTip() {
+        pressOk();
+        advance(0.4f);
+        if (auto* holder = dynamic_cast<TipHolderNode*>(
+                nodeFindChildByTagRecursive(scene_, nodeTagValue(NodeTag::tipHolder))))
+            holder->closeTip();
+        advance(0.5f);
+    }
+
+    engine::Image capture(const std::string& name) {
+        step(0);
+        engine::Image frame = gl_->readFrame();
+        EXPECT_EQ(frame.width, 640);
+        EXPECT_EQ(frame.height, 960);
+        const char* chosen = std::getenv("QM_SCREENSHOT_DIR");
+        const std::string dir = chosen ? chosen : QM_SCREENSHOT_DEFAULT_DIR;
+        engine::FileUtils::createDirectories(dir);
+        engine::writePngFile(frame, dir + "/" + name);
+        return frame;
+    }
+    static engine::Color4B pixel(const engine::Image& frame, float x, float y) {
+        const int px = std::clamp(static_cast<int>(x * 2), 0, frame.width - 1);
+        const int row = std::clamp(frame.height - 1 - static_cast<int>(y * 2), 0, frame.height - 1);
+        const uint8_t* p = &frame.rgba[(static_cast<size_t>(row) * frame.width + px) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    std::unique_ptr<engine::EglOffscreenContext> context_;
+    std::unique_ptr<engine::GlRenderer> gl_;
+};
+
+TEST_F(GameScenePicturesTest, FreshLevelWithItsTaskAlert) {
+    enterWithTaskTexts();
+    ASSERT_NE(alertWithTag(NodeTag::taskAlert), nullptr);
+    const engine::Image frame = capture("level_task_alert.png");
+    // Around the alert the board shows darkened by the modal layer.
+    const engine::Color4B corner = pixel(frame, 60, 100);
+    EXPECT_LT(corner.r + corner.g + corner.b, 200);
+}
+
+TEST_F(GameScenePicturesTest, BoardWithASelectedWord) {
+    enterWithTaskTexts();
+    closeTaskAlertAndTip();
+    spellInColumn(1, "coast", 2);
+    advance(0.3f);
+    const engine::Image frame = capture("level_selected_word.png");
+    // The board's blue shows between the tiles of the unselected part, the frame's gold around it.
+    const engine::Color4B frameGold = pixel(frame, 160 - 103, 240);
+    EXPECT_GT(frameGold.r, 180);
+    EXPECT_GT(frameGold.g, 130);
+}
+
+TEST_F(GameScenePicturesTest, WordErrorPanel) {
+    enterWithTaskTexts();
+    closeTaskAlertAndTip();
+    spellInColumn(4, "tsk", 3);
+    scene_->enterWordIfPossible();
+    advance(0.35f);
+    ASSERT_EQ(scene_->getWordErrorAlert()->getState(), WordErrorState::wrongWordAddOffered);
+    const engine::Image frame = capture("level_word_error.png");
+    // Across its lower part the panel is mostly red.
+    int red = 0;
+    for (float x = 35; x < 285; x += 10) {
+        const engine::Color4B panel = pixel(frame, x, 224);
+        red += panel.r > panel.b + 40;
+    }
+    EXPECT_GT(red, 15);
+}
+
+TEST_F(GameScenePicturesTest, LevelCompletedWithThreeStars) {
+    enterWithTaskTexts();
+    closeTaskAlertAndTip();
+    for (auto* task : tasks_) {
+        task->completesOnWord = true;
+        task->scores = 60;
+    }
+    spellInColumn(2, "coast");
+    scene_->enterWordIfPossible();
+    advance(scene_->getMaxFallDuration() + 0.6f + 0.3f + 1.6f);
+    ASSERT_NE(alertWithTag(NodeTag::levelCompletedAlert), nullptr);
+    capture("level_completed.png");
+}
+
+TEST_F(GameScenePicturesTest, OfferToContinue) {
+    enterWithTaskTexts();
+    closeTaskAlertAndTip();
+    tasks_[0]->reporting = {GameResult::wordCountLack};
+    spellInColumn(2, "cat");
+    scene_->enterWordIfPossible();
+    advance(scene_->getMaxFallDuration() + 0.6f + 0.6f);
+    ASSERT_NE(alertWithTag(NodeTag::failedLevelAlert), nullptr);
+    capture("level_offer.png");
+}
+
+}  // namespace

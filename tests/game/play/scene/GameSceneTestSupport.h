@@ -1,0 +1,169 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/AssetPaths.h"
+#include "game/app/AnimationUtils.h"
+#include "game/app/MoneyManager.h"
+#include "game/app/NodeTag.h"
+#include "game/app/UserDefaultsManager.h"
+#include "game/app/UserInfoManager.h"
+#include "game/play/GameNode.h"
+#include "game/play/GamePlayManager.h"
+#include "game/play/GamePlayTipsManager.h"
+#include "game/play/GameScene.h"
+#include "game/play/HintManager.h"
+#include "game/play/LetterNode.h"
+#include "game/play/PlayProgress.h"
+#include "game/play/WordErrorAlert.h"
+#include "game/progress/LivesManager.h"
+#include "game/words/DatabaseManager.h"
+#include "game/words/LanguageManager.h"
+#include "tests/engine/support/TemporaryDirectory.h"
+#include "tests/game/play/PlayTestSupport.h"
+#include "tests/game/ui/UiTest.h"
+#include "tests/game/words/DictionaryTestSupport.h"
+
+namespace scene_testing {
+
+// The level scene on the null renderer with the built pictures and texts, a small English dictionary
+// of its own, scripted tasks for every kind, a manual clock and a fresh install.
+class GameSceneTest : public ui_testing::UiTest {
+  public:
+    // The first alert shown over the scene (the word-error panel is not one of them).
+    static BaseAlert* findAlert(engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* alert = dynamic_cast<BaseAlert*>(child);
+                alert != nullptr && !dynamic_cast<WordErrorAlert*>(child))
+                return alert;
+            if (BaseAlert* inner = findAlert(child))
+                return inner;
+        }
+        return nullptr;
+    }
+
+  protected:
+    void SetUp() override {
+        engine::Device::instance().setLanguageOverride("en");
+        UiTest::SetUp();
+        const std::string built = QM_BUILT_ASSETS_DIR;
+        std::filesystem::create_directories(root_.file("localization"));
+        std::filesystem::copy_file(built + "/localization/en.json", root_.file("localization/en.json"));
+        words_testing::writeWordDatabase(root_.file("database/en.db"), words(),
+                                         words_testing::fixtureLetters());
+        engine::FileUtils::instance().setResourceRoot(root_.path());
+        engine::FileUtils::instance().setSearchPaths({});
+        engine::setAssetPathResolver([built](const std::string& name) {
+            for (const std::string& folder : {"/images/x4/", "/sounds/", "/"}) {
+                const std::string path = built + folder + name;
+                if (std::filesystem::is_regular_file(path))
+                    return path;
+            }
+            return std::string();
+        });
+        clock_ = std::make_shared<engine::ManualClockSource>(1784548800LL * 1000, 1000 * 1000);
+        engine::Clock::instance().setSource(clock_);
+        LanguageManager::resetInstance();
+        LanguageManager::getInstance()->setLanguage(Language::en, LanguagePart::game);
+        DatabaseManager::getInstance()->setCloudWordsLookup({});
+        DatabaseManager::getInstance()->setTaskFit({});
+        DatabaseManager::getInstance()->setupLanguage();
+        UserInfoManager::resetInstance();
+        MoneyManager::resetInstance();
+        LivesManager::resetInstance();
+        PlayProgress::setCurrent(&progress_);
+        HintManager::resetInstance();
+        GamePlayTipsManager::resetInstance();
+        for (TaskType kind : taskTypeAllTypesExcept({}))
+            taskTypeSetCreator(kind, &makeTask);
+        tasks_.clear();
+    }
+
+    void TearDown() override {
+        director().reset();
+        GamePlayManager::getInstance()->erase();
+        GamePlayManager::getInstance()->limitChangedCallback = nullptr;
+        for (int kind = 0; kind <= 19; ++kind)
+            taskTypeSetCreator(static_cast<TaskType>(kind), nullptr);
+        PlayProgress::setCurrent(nullptr);
+        HintManager::resetInstance();
+        GamePlayTipsManager::resetInstance();
+        LivesManager::resetInstance();
+        MoneyManager::resetInstance();
+        UserInfoManager::resetInstance();
+        engine::Clock::instance().setSource(nullptr);
+        UiTest::TearDown();
+        engine::Device::instance().setLanguageOverride("");
+    }
+
+    static std::vector<words_testing::FixtureWord> words() {
+        return {{"cat", 1},  {"act", 1}, {"tack", 1}, {"taco", 1}, {"coast", 1}, {"cast", 1},
+                {"sack", 1}, {"kit", 1}, {"tic", 1},  {"oak", 1},  {"ask", 1},   {"tab", 0}};
+    }
+
+    // Every composed task is a scripted one the test can steer, also to end the game.
+    static BaseTask* makeTask() {
+        auto* task = static_cast<play_testing::GameOverTask*>(play_testing::GameOverTask::make());
+        task->calls = &calls_;
+        tasks_.push_back(task);
+        return task;
+    }
+
+    // Builds the scene as the push transition does and lets it come in and fill its board.
+    GameScene* enterLevel(int level = 1) {
+        UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, level);
+        scene_ = GameScene::create();
+        scene_->setup();
+        director().runWithScene(scene_);
+        step(0);
+        // Controls slide in (0.15 s), the board pops in (0.6 s), the task alert moves in (0.2 s).
+        advance(0.15f + 0.6f + 0.3f);
+        return scene_;
+    }
+
+    // Presses OK on the first alert shown over the scene and lets it go.
+    void pressOk() {
+        if (BaseAlert* alert = findAlert(scene_))
+            alert->okPressed();
+        advance(0.6f);
+    }
+
+    BaseAlert* alertWithTag(NodeTag tag) {
+        engine::Node* found = nodeFindChildByTagRecursive(scene_, nodeTagValue(tag));
+        return dynamic_cast<BaseAlert*>(found);
+    }
+
+    // Writes the word onto the lowest tiles of column 0 and selects them by touch.
+    std::vector<LetterNode*> spellInColumn(int column, const std::string& text, int firstRow = 0) {
+        std::vector<LetterNode*> tiles;
+        int row = firstRow;
+        for (const std::string& letter : engine::utf8Split(text)) {
+            auto* tile = dynamic_cast<LetterNode*>(scene_->getNode(column, row));
+            tile->setLetter(letter);
+            tiles.push_back(tile);
+            ++row;
+        }
+        for (LetterNode* tile : tiles)
+            scene_->touchHandled(tile->getPosition());
+        return tiles;
+    }
+
+    static int lives() { return LivesManager::getInstance()->getLivesCount(); }
+    static int storedInt(UserDefaultsItem item) {
+        return UserDefaultsManager::getInstance()->getIntValue(item, -1);
+    }
+
+    engine::testing::TemporaryDirectory root_;
+    std::shared_ptr<engine::ManualClockSource> clock_;
+    play_testing::FakeProgress progress_;
+    GameScene* scene_ = nullptr;
+    static inline std::vector<play_testing::GameOverTask*> tasks_;
+    static inline std::vector<std::string> calls_;
+};
+
+}  // namespace scene_testing
