@@ -61,13 +61,15 @@ std::vector<TaskType> GamePlayFactory::taskTypes(int level) const {
             candidates.erase(candidates.begin() + index);
             continue;
         }
+        std::vector<std::vector<TaskType>> chosenLists;
+        for (TaskType kind : chosen)
+            chosenLists.push_back(taskTypeCompatibleTaskTypes(kind));
         std::vector<TaskType> compatible;
         for (TaskType candidate : candidates) {
             const std::vector<TaskType> candidateList = taskTypeCompatibleTaskTypes(candidate);
-            const bool fits = std::all_of(chosen.begin(), chosen.end(), [&](TaskType kind) {
-                return contains(taskTypeCompatibleTaskTypes(kind), candidate) &&
-                       contains(candidateList, kind);
-            });
+            bool fits = true;
+            for (size_t k = 0; k < chosen.size() && fits; ++k)
+                fits = contains(chosenLists[k], candidate) && contains(candidateList, chosen[k]);
             if (fits)
                 compatible.push_back(candidate);
         }
@@ -82,22 +84,25 @@ std::vector<TaskType> GamePlayFactory::taskTypes(int level) const {
 std::vector<BarrierType> GamePlayFactory::barrierTypes(int level,
                                                        const std::vector<TaskType>& taskKinds) const {
     const int count = barrierTypeCountForLevel(level);
-    std::vector<BarrierType> chosen;
     const std::vector<BarrierType> candidates = barrierTypeAllTypesForLevel(level);
+    std::vector<std::vector<BarrierType>> acceptingLists;
+    for (TaskType kind : taskKinds)
+        acceptingLists.push_back(taskTypeCompatibleBarrierTypes(kind));
+    std::vector<BarrierType> chosen;
     for (int i = 0; i < count; ++i) {
         std::vector<BarrierType> compatible;
         for (BarrierType candidate : candidates) {
-            const bool tasksAccept = std::all_of(taskKinds.begin(), taskKinds.end(), [&](TaskType kind) {
-                return contains(taskTypeCompatibleBarrierTypes(kind), candidate);
-            });
-            const bool barriersAccept = std::all_of(chosen.begin(), chosen.end(), [&](BarrierType kind) {
-                return contains(barrierTypeCompatibleBarrierTypes(kind), candidate);
-            });
-            if (tasksAccept && barriersAccept)
+            const bool accepted =
+                std::all_of(acceptingLists.begin(), acceptingLists.end(),
+                            [candidate](const auto& list) { return contains(list, candidate); });
+            if (accepted)
                 compatible.push_back(candidate);
         }
-        if (!compatible.empty())
-            chosen.push_back(compatible[getIndex(level, static_cast<int>(compatible.size()), i)]);
+        if (compatible.empty())
+            continue;
+        chosen.push_back(compatible[getIndex(level, static_cast<int>(compatible.size()), i)]);
+        // Later barriers must suit this one as well as the tasks.
+        acceptingLists.push_back(barrierTypeCompatibleBarrierTypes(chosen.back()));
     }
     std::stable_sort(chosen.begin(), chosen.end(), [](BarrierType a, BarrierType b) {
         return barrierTypePriority(a) > barrierTypePriority(b);
