@@ -320,6 +320,14 @@ Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(Vec2::zero(), contentSize_));
 }
 
+bool Node::isVisibleUpToRoot() const {
+    for (const Node* node = this; node; node = node->getParent()) {
+        if (!node->isVisible())
+            return false;
+    }
+    return true;
+}
+
 bool Node::hitTest(Vec2 worldPoint) const {
     AffineTransform toWorld = getNodeToWorldTransform();
     if (!toWorld.isInvertible())

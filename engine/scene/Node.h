@@ -62,6 +62,8 @@ class Node : public Ref {
 
     virtual void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
+    // This node and every ancestor visible: a touch must not reach a widget inside a hidden parent.
+    bool isVisibleUpToRoot() const;
 
     // Colour and opacity multiply down the tree while cascading is on (the default).
     virtual void setColor(Color3B color);

@@ -16,15 +16,6 @@ SpriteFrame* frameOf(const std::string& image) {
     return texture ? SpriteFrame::create(texture) : nullptr;
 }
 
-// A visible ancestor chain: a touch on a button inside a hidden parent must not press it.
-bool visibleUpToRoot(const Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible())
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 Button* Button::create() {
@@ -70,7 +61,7 @@ bool Button::init() {
 }
 
 bool Button::hitsTouch(Vec2 world) const {
-    return visibleUpToRoot(this) && hitTest(world);
+    return isVisibleUpToRoot() && hitTest(world);
 }
 
 void Button::setSwallowTouches(bool swallow) {

@@ -6,18 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-bool visibleUpToRoot(const Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible())
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool MenuItem::init() {
     if (!Node::init())
         return false;
@@ -164,7 +152,7 @@ bool Menu::init() {
     listener_ = TouchListener::create();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](const Touch& touch) {
-        if (!enabled_ || tracking_ || !visibleUpToRoot(this))
+        if (!enabled_ || tracking_ || !isVisibleUpToRoot())
             return false;
         MenuItem* item = itemAt(touch.location);
         if (!item)

@@ -10,18 +10,6 @@
 
 namespace engine {
 
-namespace {
-
-bool visibleUpToRoot(const Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible())
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 ScrollView* ScrollView::create(Size viewSize, Node* container) {
     ScrollView* view = createInitialized<ScrollView>();
     if (!view)
@@ -39,7 +27,7 @@ bool ScrollView::init() {
     listener_ = TouchListener::create();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](const Touch& touch) {
-        if (!touchEnabled_ || touching_ || !visibleUpToRoot(this) || !touchInView(touch.location))
+        if (!touchEnabled_ || touching_ || !isVisibleUpToRoot() || !touchInView(touch.location))
             return false;
         touching_ = true;
         drag_.begin(touch.location.x, touch.location.y);

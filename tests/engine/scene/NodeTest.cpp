@@ -132,6 +132,23 @@ TEST_F(NodeTest, VisitDrawsByZOrderAroundTheParentAndSkipsHiddenSubtrees) {
     EXPECT_EQ(order, (std::vector<std::string>{"back", "root", "middle", "front"}));
 }
 
+TEST_F(NodeTest, VisibleUpToRootNeedsEveryAncestorVisible) {
+    Node* root = Node::create();
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    root->addChild(parent);
+    parent->addChild(child);
+    EXPECT_TRUE(child->isVisibleUpToRoot());
+    root->setVisible(false);
+    EXPECT_TRUE(child->isVisible());
+    EXPECT_FALSE(child->isVisibleUpToRoot());
+    EXPECT_FALSE(parent->isVisibleUpToRoot());
+    root->setVisible(true);
+    child->setVisible(false);
+    EXPECT_FALSE(child->isVisibleUpToRoot());
+    EXPECT_TRUE(parent->isVisibleUpToRoot());
+}
+
 TEST_F(NodeTest, ColorAndOpacityCascadeToChildren) {
     Node* parent = Node::create();
     Node* child = Node::create();
