@@ -24,6 +24,21 @@ function(qm_apply_sanitizers)
   endif()
 endfunction()
 
+# qm_npm_install_if_missing(FILE ...): runs `npm ci` in the calling folder unless every FILE is there.
+# scripts/setup does this too; doing it here keeps a plain configure working in a fresh tree.
+function(qm_npm_install_if_missing)
+  foreach(file IN LISTS ARGN)
+    if(NOT EXISTS "${file}")
+      execute_process(COMMAND npm ci --no-audit --no-fund --loglevel=error
+                      WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" RESULT_VARIABLE npm_result)
+      if(NOT npm_result EQUAL 0)
+        message(FATAL_ERROR "npm ci failed in ${CMAKE_CURRENT_SOURCE_DIR}: run scripts/setup")
+      endif()
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 # Project-wide warnings for our own targets.
 function(qm_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
