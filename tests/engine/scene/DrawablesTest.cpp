@@ -15,7 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/text/FontFace.h"
-#include "tests/engine/support/EngineTest.h"
+#include "tests/engine/support/NullSceneTest.h"
 
 namespace engine {
 namespace {
@@ -24,18 +24,8 @@ using Kind = NullRenderer::CommandKind;
 constexpr const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // Drawables on the null back end: sizes, vertices and the order of clipping commands, no pixels.
-class DrawablesTest : public enginetest::EngineTest {
+class DrawablesTest : public enginetest::NullSceneTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        director().setRenderer(&renderer_);
-        scene_ = runScene();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        TextureCache::instance().removeAllTextures();
-        Texture::releaseRendererResources(renderer_);
-    }
     // A PNG file of w x h pixels in one colour, written once per test.
     std::string writePng(int w, int h, Color4B color) {
         Image image;
@@ -49,9 +39,6 @@ class DrawablesTest : public enginetest::EngineTest {
         return path;
     }
     std::vector<const NullRenderer::Command*> draws() { return renderer_.commandsOf(Kind::DrawTriangles); }
-
-    NullRenderer renderer_;
-    Scene* scene_ = nullptr;
 };
 
 TEST_F(DrawablesTest, SpriteSizeIsPixelsOverTheContentScaleAndFlipsSwapTextureCoordinates) {

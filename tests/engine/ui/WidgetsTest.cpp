@@ -7,7 +7,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/TableView.h"
-#include "tests/engine/support/EngineTest.h"
+#include "tests/engine/support/NullSceneTest.h"
 
 namespace engine {
 namespace {
@@ -23,17 +23,8 @@ SpriteFrame* blankFrame(int w = 40, int h = 20) {
     return SpriteFrame::create(Texture::createWithImage(std::move(image)));
 }
 
-class WidgetsTest : public enginetest::EngineTest {
+class WidgetsTest : public enginetest::NullSceneTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        director().setRenderer(&renderer_);
-        scene_ = runScene();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Texture::releaseRendererResources(renderer_);
-    }
     void began(Vec2 p) {
         director().injectTouchBegan(1, p);
         director().step(1.0f / 60);
@@ -50,9 +41,6 @@ class WidgetsTest : public enginetest::EngineTest {
         began(p);
         ended(p);
     }
-
-    NullRenderer renderer_;
-    Scene* scene_ = nullptr;
 };
 
 // Counts the press-state hooks, as a game button that plays a sound on press would.
