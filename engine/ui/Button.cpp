@@ -68,42 +68,36 @@ void Button::setSwallowTouches(bool swallow) {
     listener_->setSwallowTouches(swallow);
 }
 
-void Button::setNormalSpriteFrame(SpriteFrame* frame) {
+bool Button::showFrameIn(Sprite*& image, SpriteFrame* frame) {
     if (!frame)
-        return;
-    if (!normal_) {
-        normal_ = Sprite::createWithSpriteFrame(frame);
-        addChild(normal_, -1);
+        return false;
+    if (!image) {
+        image = Sprite::createWithSpriteFrame(frame);
+        addChild(image, -1);
     } else {
-        normal_->setSpriteFrame(frame);
+        image->setSpriteFrame(frame);
     }
+    return true;
+}
+
+void Button::setNormalSpriteFrame(SpriteFrame* frame) {
+    if (!showFrameIn(normal_, frame))
+        return;
     Node::setContentSize(normal_->getContentSize());
     updateImages();
     layoutChildren();
 }
 
 void Button::setPressedSpriteFrame(SpriteFrame* frame) {
-    if (!frame)
+    if (!showFrameIn(pressedImage_, frame))
         return;
-    if (!pressedImage_) {
-        pressedImage_ = Sprite::createWithSpriteFrame(frame);
-        addChild(pressedImage_, -1);
-    } else {
-        pressedImage_->setSpriteFrame(frame);
-    }
     updateImages();
     layoutChildren();
 }
 
 void Button::setDisabledSpriteFrame(SpriteFrame* frame) {
-    if (!frame)
+    if (!showFrameIn(disabled_, frame))
         return;
-    if (!disabled_) {
-        disabled_ = Sprite::createWithSpriteFrame(frame);
-        addChild(disabled_, -1);
-    } else {
-        disabled_->setSpriteFrame(frame);
-    }
     updateImages();
     layoutChildren();
 }

@@ -56,6 +56,8 @@ class Button : public Node {
 
   private:
     void setPressed(bool pressed);
+    // Shows the frame in the given image slot, making the sprite on first use; false for no frame.
+    bool showFrameIn(Sprite*& image, SpriteFrame* frame);
     void updateImages();
     void layoutChildren();
     bool hitsTouch(Vec2 world) const;
