@@ -53,14 +53,13 @@ void ActionManager::dropEmptyElements() {
     });
 }
 
-void ActionManager::removeAction(Action* action) {
-    if (action == nullptr)
-        return;
-    Element* element = find(action->getTarget());
+template <typename Match>
+void ActionManager::removeFirst(const Node* target, Match match) {
+    Element* element = find(target);
     if (element == nullptr)
         return;
     for (size_t i = 0; i < element->entries.size(); ++i) {
-        if (element->entries[i].action == action) {
+        if (match(element->entries[i].action)) {
             detach(*element, i);
             break;
         }
@@ -68,17 +67,14 @@ void ActionManager::removeAction(Action* action) {
     dropEmptyElements();
 }
 
-void ActionManager::removeActionByTag(int tag, Node* target) {
-    Element* element = find(target);
-    if (element == nullptr)
+void ActionManager::removeAction(Action* action) {
+    if (action == nullptr)
         return;
-    for (size_t i = 0; i < element->entries.size(); ++i) {
-        if (element->entries[i].action->getTag() == tag) {
-            detach(*element, i);
-            break;
-        }
-    }
-    dropEmptyElements();
+    removeFirst(action->getTarget(), [action](const Action* running) { return running == action; });
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    removeFirst(target, [tag](const Action* running) { return running->getTag() == tag; });
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {

@@ -55,6 +55,9 @@ class ActionManager {
 
     Element* find(const Node* target) const;
     void detach(Element& element, size_t index);
+    // Detaches the target's first action that `match` accepts.
+    template <typename Match>
+    void removeFirst(const Node* target, Match match);
     void dropEmptyElements();
 
     std::vector<std::unique_ptr<Element>> elements_;
