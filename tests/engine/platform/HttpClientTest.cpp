@@ -82,18 +82,22 @@ class HttpClientTest : public ::testing::Test {
             request->release();
         }
         EXPECT_EQ(arrivalOrder_.size(), 0u) << "a reply came from inside send()";
+        runFramesUntil(
+            [&arrived] { return std::find(arrived.begin(), arrived.end(), false) == arrived.end(); });
+        for (size_t i = 0; i < urls.size(); ++i)
+            EXPECT_TRUE(arrived[i]) << urls[i];
+        return responses;
+    }
+
+    // Runs frames until `done` holds or ten seconds have passed.
+    template <typename Done>
+    void runFramesUntil(Done done) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        auto allArrived = [&arrived] {
-            return std::find(arrived.begin(), arrived.end(), false) == arrived.end();
-        };
-        while (!allArrived() && std::chrono::steady_clock::now() < deadline) {
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             ++frames_;
             queue_.drain();
             client_.waitForActivity(20);
         }
-        for (size_t i = 0; i < urls.size(); ++i)
-            EXPECT_TRUE(arrived[i]) << urls[i];
-        return responses;
     }
 
     LoopbackHttpServer* serverSelf_ = nullptr;
@@ -174,11 +178,7 @@ TEST_F(HttpClientTest, ASilentServerHoldsUpNeitherTheFrameNorOtherRequests) {
     EXPECT_EQ(client_.requestsInFlight(), 1u);
     EXPECT_GT(frames_, 0);
 
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!silentAnswered && std::chrono::steady_clock::now() < deadline) {
-        queue_.drain();
-        client_.waitForActivity(20);
-    }
+    runFramesUntil([&silentAnswered] { return silentAnswered; });
     EXPECT_TRUE(silentAnswered);
 }
 
@@ -202,11 +202,7 @@ TEST_F(HttpClientTest, TheClientKeepsTheRequestUntilItsReply) {
     EXPECT_EQ(request->referenceCount(), 2u);
     request->retain();
     request->release();
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!answered && std::chrono::steady_clock::now() < deadline) {
-        queue_.drain();
-        client_.waitForActivity(20);
-    }
+    runFramesUntil([&answered] { return answered; });
     EXPECT_TRUE(answered);
     EXPECT_EQ(request->referenceCount(), 1u);
     request->release();
