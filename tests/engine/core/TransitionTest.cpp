@@ -13,40 +13,8 @@ using engine::Scene;
 using engine::SwapTransition;
 using engine::TransitionScene;
 using engine::Vec2;
+using enginetest::LoggingScene;
 using Strings = std::vector<std::string>;
-
-class LoggingScene : public Scene {
-  public:
-    static LoggingScene* create(Strings* log, const std::string& name) {
-        auto* scene = engine::createInitialized<LoggingScene>();
-        scene->log_ = log;
-        scene->setName(name);
-        return scene;
-    }
-    void onEnter() override {
-        Scene::onEnter();
-        log_->push_back(getName() + ".onEnter");
-    }
-    void onEnterTransitionDidFinish() override {
-        Scene::onEnterTransitionDidFinish();
-        log_->push_back(getName() + ".onEnterTransitionDidFinish");
-    }
-    void onExitTransitionDidStart() override {
-        Scene::onExitTransitionDidStart();
-        log_->push_back(getName() + ".onExitTransitionDidStart");
-    }
-    void onExit() override {
-        Scene::onExit();
-        log_->push_back(getName() + ".onExit");
-    }
-    void cleanup() override {
-        Scene::cleanup();
-        log_->push_back(getName() + ".cleanup");
-    }
-
-  private:
-    Strings* log_ = nullptr;
-};
 
 class TransitionTest : public enginetest::EngineTest {
   protected:

@@ -35,43 +35,61 @@ class EngineTest : public ::testing::Test {
     std::vector<std::string> lifecycleLog;
 };
 
-// A node that logs its lifecycle calls as "<name>.<call>".
-class LoggingNode : public engine::Node {
+// A Base (a node or a scene) that logs its lifecycle calls as "<name>.<call>".
+template <typename Base>
+class LifecycleLogging : public Base {
   public:
-    static LoggingNode* create(std::vector<std::string>* log, const std::string& name) {
-        auto* node = engine::createInitialized<LoggingNode>();
-        node->log_ = log;
-        node->setName(name);
-        return node;
-    }
     void setLog(std::vector<std::string>* log) { log_ = log; }
     void onEnter() override {
-        Node::onEnter();
+        Base::onEnter();
         record("onEnter");
     }
     void onEnterTransitionDidFinish() override {
-        Node::onEnterTransitionDidFinish();
+        Base::onEnterTransitionDidFinish();
         record("onEnterTransitionDidFinish");
     }
     void onExitTransitionDidStart() override {
-        Node::onExitTransitionDidStart();
+        Base::onExitTransitionDidStart();
         record("onExitTransitionDidStart");
     }
     void onExit() override {
-        Node::onExit();
+        Base::onExit();
         record("onExit");
     }
     void cleanup() override {
-        Node::cleanup();
+        Base::cleanup();
         record("cleanup");
+    }
+
+  protected:
+    template <typename Self>
+    static Self* createLogging(std::vector<std::string>* log, const std::string& name) {
+        auto* logging = engine::createInitialized<Self>();
+        logging->setLog(log);
+        logging->setName(name);
+        return logging;
     }
 
   private:
     void record(const char* call) {
         if (log_)
-            log_->push_back(getName() + "." + call);
+            log_->push_back(this->getName() + "." + call);
     }
     std::vector<std::string>* log_ = nullptr;
+};
+
+class LoggingNode : public LifecycleLogging<engine::Node> {
+  public:
+    static LoggingNode* create(std::vector<std::string>* log, const std::string& name) {
+        return createLogging<LoggingNode>(log, name);
+    }
+};
+
+class LoggingScene : public LifecycleLogging<engine::Scene> {
+  public:
+    static LoggingScene* create(std::vector<std::string>* log, const std::string& name) {
+        return createLogging<LoggingScene>(log, name);
+    }
 };
 
 }  // namespace enginetest
