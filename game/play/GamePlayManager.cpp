@@ -18,6 +18,7 @@
 #include "game/play/PlayScene.h"
 #include "game/play/WordCountLimit.h"
 #include "game/tasks/BaseTask.h"
+#include "game/words/DatabaseManager.h"
 #include "game/words/services/AnalyticsManager.h"
 
 // One word-hint collection: the answers still awaited and the lists gathered so far. Each request has its
@@ -85,6 +86,9 @@ void GamePlayManager::config(int difficulty) {
     const int level = UserInfoManager::getInstance()->gameData()->getLevel();
     GamePlay play = GamePlayFactory::getInstance()->createGamePlay(level);
     takeLevel(std::move(play.tasks), std::move(play.barriers), play.limit);
+    // The dictionary prefers, among the forms of an entered word, one that a running task wants.
+    DatabaseManager::getInstance()->setTaskFit(
+        [](const std::string& word) { return getInstance()->fit(word); });
     gameResults.clear();
     gameOverItems.clear();
     resultsAskedThisWord = false;

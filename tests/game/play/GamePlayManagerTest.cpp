@@ -3,6 +3,7 @@
 #include "game/barriers/CoverNode.h"
 #include "game/play/GamePlayFactory.h"
 #include "game/play/LevelRewards.h"
+#include "game/words/DatabaseManager.h"
 #include "tests/game/play/PlayTestSupport.h"
 
 namespace {
@@ -50,6 +51,9 @@ class GamePlayManagerTest : public play_testing::PlayTest {
             static_cast<ScriptedTask*>(task)->calls = &calls;
         for (BaseBarrier* barrier : manager()->getBarriers())
             static_cast<ScriptedBarrier*>(barrier)->calls = &calls;
+        // Only what the level does from here on is looked at (a dictionary opened by the first level reports
+        // its language).
+        engine::AnalyticsPlugin::instance().clearRecords();
     }
 
     ScriptedTask* task(size_t index) { return static_cast<ScriptedTask*>(manager()->getTasks()[index]); }
@@ -222,6 +226,19 @@ TEST_F(GamePlayManagerTest, FitTaskInfoAndAlertDelay) {
     task(1)->alertDelay = 1.5f;
     EXPECT_FLOAT_EQ(manager()->gameResultAlertDelay(0.8f), 1.5f);
     EXPECT_EQ(manager()->needLetter(), "");
+}
+
+TEST_F(GamePlayManagerTest, TheDictionaryPrefersTheFormARunningTaskWants) {
+    LanguageManager::getInstance()->setLanguage(Language::en, LanguagePart::game);
+    DatabaseManager::getInstance()->setupLanguage();
+    ASSERT_TRUE(DatabaseManager::getInstance()->isOpen());
+    composeLevel13();
+    EXPECT_EQ(DatabaseManager::getInstance()->checkWord("c*t"), "cat");
+    task(1)->fitWords = {"cot"};
+    EXPECT_EQ(DatabaseManager::getInstance()->checkWord("c*t"), "cot");
+    // A finished task wants nothing.
+    task(1)->done = true;
+    EXPECT_EQ(DatabaseManager::getInstance()->checkWord("c*t"), "cat");
 }
 
 TEST_F(GamePlayManagerTest, WithoutTasksTheLevelCountsAsWon) {

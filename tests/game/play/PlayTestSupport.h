@@ -35,7 +35,9 @@ class ScriptedTask : public BaseTask {
     void reset() override { log("reset"); }
     std::string taskInfo() override { return info; }
     void updateInfo() override { log("updateInfo"); }
-    bool fit(const std::string& word) override { return fits; }
+    bool fit(const std::string& word) override {
+        return fitWords.empty() ? fits : std::find(fitWords.begin(), fitWords.end(), word) != fitWords.end();
+    }
     void entered(const std::string& word, const std::vector<LetterNode*>& letters) override {
         log("entered " + word);
         if (completesOnWord)
@@ -67,6 +69,8 @@ class ScriptedTask : public BaseTask {
     std::vector<int> configDifficulties;
     std::string info;
     bool fits = false;
+    // When not empty, the only words the task fits.
+    std::vector<std::string> fitWords;
     bool done = false;
     bool completesOnWord = false;
     int scores = 0;
