@@ -9,7 +9,18 @@ void AutoplayDriver::update() {
     if (startLevels_ < 0)
         startLevels_ = walker->getFinishedLevels();
     auto* scene = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
-    if (scene == nullptr || !scene->isEnabled() || scene->isModalShown())
+    if (scene == nullptr)
+        return;
+    // A level opens with its task alert up, which only the running bot answers.
+    if (scene->getSceneType() == SceneType::game) {
+        playedFrom_ = nullptr;
+        if (!walker->isTurnedOn()) {
+            walker->setup();
+            walker->turnOn(true);
+        }
+        return;
+    }
+    if (!scene->isEnabled() || scene->isModalShown())
         return;
     if (auto* home = dynamic_cast<HomeScene*>(scene)) {
         // One press per arrival at the hub.
@@ -18,11 +29,6 @@ void AutoplayDriver::update() {
             home->play();
         }
         return;
-    }
-    playedFrom_ = nullptr;
-    if (scene->getSceneType() == SceneType::game && !walker->isTurnedOn()) {
-        walker->setup();
-        walker->turnOn(true);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerColor.h"
+#include "game/app/AnimationUtils.h"
 #include "game/app/Constants.h"
 #include "game/app/LabelUtils.h"
 #include "game/app/NodeFactory.h"
@@ -14,6 +15,7 @@
 #include "game/play/GameTipType.h"
 #include "game/play/HintButton.h"
 #include "game/play/LetterNode.h"
+#include "game/play/Walker.h"
 #include "game/progress/LivesManager.h"
 
 namespace {
@@ -304,10 +306,25 @@ void GameScene::setupBuyHintsButton() {
 void GameScene::onEnterTransitionDidFinish() {
     BaseScene::onEnterTransitionDidFinish();
     scheduleIdleAnimation();
+    Walker::getInstance()->setup();
 }
 
 void GameScene::onExit() {
     BaseScene::onExit();
+    Walker::getInstance()->turnOn(false);
+}
+
+void GameScene::walkerWordHint() {
+    if (!isEnabled() || isModalShown())
+        return;
+    if (auto* button = dynamic_cast<HintButton*>(
+            nodeFindChildByTagRecursive(this, nodeTagValue(NodeTag::wordHintButton))))
+        hintPressed(button);
+}
+
+void GameScene::walkerEnterWord() {
+    if (isEnabled() && !isModalShown())
+        enterWordIfPossible();
 }
 
 void GameScene::animationFinished(bool in) {

@@ -19,6 +19,7 @@
 #include "game/play/LetterNodeContainer.h"
 #include "game/play/LevelScores.h"
 #include "game/play/PlayScene.h"
+#include "game/play/WalkerGameSceneProtocol.h"
 #include "game/play/WordErrorState.h"
 #include "game/play/WordSelection.h"
 
@@ -31,7 +32,7 @@ class WordErrorAlert;
 // panel at the top right, the word line under the board, the hints at the bottom, over a night forest. It
 // composes a level from the save record, takes words, lets the board fall and refill, and turns the play
 // manager's results into a won or a lost level; after a win it goes on with the next level itself.
-class GameScene : public BaseScene, public PlayScene {
+class GameScene : public BaseScene, public PlayScene, public WalkerGameSceneProtocol {
   public:
     static GameScene* create();
 
@@ -51,6 +52,15 @@ class GameScene : public BaseScene, public PlayScene {
     std::vector<LetterNode*> usableLetters() override;
     engine::Vec2 convertGamePosToWorldPos(GamePos cell) override;
     engine::Vec2 getWorldPosForTip(GameTipType type) override;
+
+    // The test bot's hold on the level.
+    void walkerWordHint() override;
+    void walkerEnterWord() override;
+    void walkerRefreshLetters() override { refreshOnlyLetters(); }
+    LevelScores walkerGetScores() const override { return levelScores; }
+    engine::Node* walkerNode() override { return this; }
+    std::vector<std::string>& walkerEnteredWords() override { return enteredWords; }
+    bool walkerShowsModalAlert() override { return isModalShown(); }
 
     // Word input.
     void touchHandled(engine::Vec2 point);
@@ -114,7 +124,6 @@ class GameScene : public BaseScene, public PlayScene {
     MovableNode* getTaskNode() const { return taskNode; }
     LetterNodeContainer* getLetterPool() const { return letterPool; }
     float getMaxFallDuration() const { return maxFallDuration; }
-    LevelScores walkerGetScores() const { return levelScores; }
     bool isWordErrorShown() const { return wordErrorShown; }
     bool isGameOver() const { return gameOver; }
     bool isLifeTaken() const { return lifeTaken; }

@@ -17,6 +17,7 @@
 #include "game/play/GameScene.h"
 #include "game/play/LetterNode.h"
 #include "game/play/TaskLetterQueue.h"
+#include "game/play/Walker.h"
 #include "game/words/DatabaseManager.h"
 #include "game/words/LettersManager.h"
 #include "game/words/services/AnalyticsManager.h"
@@ -98,8 +99,10 @@ void GameScene::moveDownGameNodes() {
     }
     for (float time : landings)
         nodeCallBlock(this, time, [] { SoundManager::getInstance()->playSound(SoundType::gameNodesImpact); });
-    nodeCallBlock(this, maxFallDuration + TIME::GAME_OBJECT_SHAKE_DURATION,
-                  [] { GamePlayManager::getInstance()->gameNodesFallingFinished(); });
+    nodeCallBlock(this, maxFallDuration + TIME::GAME_OBJECT_SHAKE_DURATION, [] {
+        GamePlayManager::getInstance()->gameNodesFallingFinished();
+        Walker::getInstance()->wordEntered();
+    });
 }
 
 void GameScene::removeFromBoard(GameNode* node) {

@@ -12,6 +12,7 @@
 #include "game/play/GamePlayManager.h"
 #include "game/play/GameScene.h"
 #include "game/play/LetterNode.h"
+#include "game/play/Walker.h"
 #include "game/progress/LivesManager.h"
 #include "game/words/DatabaseManager.h"
 #include "game/words/Language.h"
@@ -181,6 +182,7 @@ void GameScene::inputHint(const std::string& text, bool finishAnimation) {
                 }));
             } else {
                 setEnabled(true);
+                Walker::getInstance()->hintEntered();
             }
             *counter += 1;
         },

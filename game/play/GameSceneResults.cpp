@@ -12,6 +12,7 @@
 #include "game/play/LevelFirstTry.h"
 #include "game/play/LevelRewards.h"
 #include "game/play/PlayProgress.h"
+#include "game/play/Walker.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/LivesManager.h"
 #include "game/tasks/BaseTask.h"
@@ -67,7 +68,9 @@ void GameScene::handleCompletedGame() {
     DailyQuestManager::getInstance()->updateQuest(DailyQuestType::levelComplete);
     LivesManager::getInstance()->addLives(1);
     levelScores = GamePlayManager::getInstance()->getScores();
-    levelScores.bonus += enteredWordsBonus(enteredWords);
+    // The bot's refresh markers are no words of the level.
+    const std::vector<std::string> words = Walker::getInstance()->withoutRefreshMarkers(enteredWords);
+    levelScores.bonus += enteredWordsBonus(words);
     logCompletedGame();
 
     GameData* data = UserInfoManager::getInstance()->gameData();
@@ -106,8 +109,9 @@ void GameScene::logCompletedGame() {
     std::vector<std::string> names;
     for (BaseTask* task : tasks)
         names.push_back(taskTypeDebugName(task->getTaskType()));
-    AnalyticsManager::logEvent(AnalyticsKey::levelWordsCount, stringsJoin(names, "-"),
-                               std::to_string(enteredWords.size()), 0);
+    AnalyticsManager::logEvent(
+        AnalyticsKey::levelWordsCount, stringsJoin(names, "-"),
+        std::to_string(Walker::getInstance()->withoutRefreshMarkers(enteredWords).size()), 0);
 }
 
 void GameScene::setLevelFirstTimeInfo(bool firstWord) {
