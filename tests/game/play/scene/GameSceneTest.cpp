@@ -10,6 +10,7 @@
 #include "game/app/SoundManager.h"
 #include "game/app/TextAlert.h"
 #include "game/app/TimeUtils.h"
+#include "game/app/TipNodes.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/play/BoardGeometry.h"
 #include "game/play/HintButton.h"
@@ -497,6 +498,78 @@ TEST_F(GameSceneTest, WordTaskTipTypesItsWordWithItsOwnDisableRequest) {
     advance(0.3f);
     EXPECT_EQ(scene->getCurrentWord(), "cat");
     EXPECT_EQ(scene->getDisableCount(), before);
+}
+
+}  // namespace
+
+namespace {
+
+using scene_testing::GameSceneTest;
+
+class RealDictionaryGameSceneTest : public GameSceneTest {
+  protected:
+    bool realDictionary() const override { return true; }
+};
+
+TEST_F(RealDictionaryGameSceneTest, LevelPlaysFromCompositionToItsResult) {
+    GameScene* scene = enterLevel(1);
+    pressOk();
+    advance(0.5f);
+    if (auto* holder = dynamic_cast<TipHolderNode*>(
+            nodeFindChildByTagRecursive(scene, nodeTagValue(NodeTag::tipHolder))))
+        holder->closeTip();
+    advance(0.5f);
+    for (int c = 0; c < 6; ++c)
+        ASSERT_EQ(scene->getColumns()[c].size(), 10u);
+    spellInColumn(3, "house");
+    scene->enterWordIfPossible();
+    EXPECT_EQ(scene->getEnteredWords(), std::vector<std::string>({"house"}));
+    EXPECT_TRUE(scene->getCurrentWord().empty());
+    // Whatever tasks the level has, their results end it once they report.
+    advance(scene->getMaxFallDuration() + 3.0f);
+    if (GamePlayManager::getInstance()->getTasks().empty()) {
+        EXPECT_NE(alertWithTag(NodeTag::levelCompletedAlert), nullptr)
+            << "a level without tasks is done at once";
+        EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), 2);
+    }
+}
+
+TEST_F(GameSceneTest, SetBonusesAddRubiesToAWin) {
+    progress_.bonuses[SetBonusType::RUBIES_FIRST_TRY] = 1.5f;
+    progress_.bonuses[SetBonusType::RUBIES_EVERY_LEVEL] = 2;
+    GameScene* scene = enterLevel(4);
+    pressOk();
+    for (auto* task : tasks_)
+        task->completesOnWord = true;
+    spellInColumn(2, "cat");
+    scene->enterWordIfPossible();
+    advance(scene->getMaxFallDuration() + 0.6f);
+    EXPECT_EQ(scene->getRubyReward(), 5);
+    EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), 5);
+    std::vector<std::string> labels;
+    for (const auto& event : eventsOf("EquipmentSet"))
+        labels.push_back(event.label);
+    EXPECT_EQ(labels,
+              std::vector<std::string>({"extraRybyLevelCompletionFirstTry", "extraRybyLevelCompletion"}));
+}
+
+TEST_F(GameSceneTest, RestoredRecordGivesTheTakenLifeBackAndStartsItsLevel) {
+    GameScene* scene = enterLevel(4);
+    pressOk();
+    scene->refreshGameData();
+    EXPECT_EQ(lives(), 5) << "no life was taken yet";
+    advance(1.0f);
+    pressOk();
+    scene->enterWordIfPossible();
+    EXPECT_EQ(lives(), 4);
+    advance(2.5f);
+    UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, 9);
+    scene->refreshGameData();
+    EXPECT_EQ(lives(), 5);
+    EXPECT_FALSE(scene->isLifeTaken());
+    advance(1.0f);
+    EXPECT_NE(alertWithTag(NodeTag::taskAlert), nullptr);
+    EXPECT_EQ(eventsOf("Level").size(), 1u) << "a restart sends no start event";
 }
 
 }  // namespace

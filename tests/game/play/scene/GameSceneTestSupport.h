@@ -54,8 +54,13 @@ class GameSceneTest : public ui_testing::UiTest {
         const std::string built = QM_BUILT_ASSETS_DIR;
         std::filesystem::create_directories(root_.file("localization"));
         std::filesystem::copy_file(built + "/localization/en.json", root_.file("localization/en.json"));
-        words_testing::writeWordDatabase(root_.file("database/en.db"), words(),
-                                         words_testing::fixtureLetters());
+        if (realDictionary()) {
+            std::filesystem::create_directories(root_.file("database"));
+            std::filesystem::copy_file(built + "/database/en.db", root_.file("database/en.db"));
+        } else {
+            words_testing::writeWordDatabase(root_.file("database/en.db"), words(),
+                                             words_testing::fixtureLetters());
+        }
         engine::FileUtils::instance().setResourceRoot(root_.path());
         engine::FileUtils::instance().setSearchPaths({});
         engine::setAssetPathResolver([built](const std::string& name) {
@@ -79,8 +84,10 @@ class GameSceneTest : public ui_testing::UiTest {
         PlayProgress::setCurrent(&progress_);
         HintManager::resetInstance();
         GamePlayTipsManager::resetInstance();
-        for (TaskType kind : taskTypeAllTypesExcept({}))
-            taskTypeSetCreator(kind, &makeTask);
+        if (!realDictionary()) {
+            for (TaskType kind : taskTypeAllTypesExcept({}))
+                taskTypeSetCreator(kind, &makeTask);
+        }
         tasks_.clear();
     }
 
@@ -100,6 +107,10 @@ class GameSceneTest : public ui_testing::UiTest {
         UiTest::TearDown();
         engine::Device::instance().setLanguageOverride("");
     }
+
+    // The built English database and only the task classes the game has, instead of the small word list and
+    // scripted tasks.
+    virtual bool realDictionary() const { return false; }
 
     static std::vector<words_testing::FixtureWord> words() {
         return {{"cat", 1},  {"act", 1}, {"tack", 1}, {"taco", 1}, {"coast", 1}, {"cast", 1},
