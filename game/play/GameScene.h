@@ -163,6 +163,7 @@ class GameScene : public BaseScene, public PlayScene, public WalkerGameSceneProt
     void addTaskLetterIfNeeded();
     void setPopularWordOnLetters();
     void removeFromBoard(GameNode* node);
+    void returnToPool(GameNode* node);
     void refreshHintButtons();
 
     void handleFailedGame(const std::vector<GameResult>& results);

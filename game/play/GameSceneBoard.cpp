@@ -109,8 +109,21 @@ void GameScene::removeFromBoard(GameNode* node) {
     node->removeFromParent();
     if (auto* letter = dynamic_cast<LetterNode*>(node))
         LettersManager::getInstance()->removedLetter(letter->getLetter());
-    if (node->owner == letterPool)
-        letterPool->store(static_cast<LetterNode*>(node));
+    returnToPool(node);
+}
+
+void GameScene::returnToPool(GameNode* node) {
+    if (node->owner != letterPool)
+        return;
+    // A tile still covered when the board is cleared would otherwise come back with the old cover on it.
+    std::vector<CoverNode*> covers;
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* cover = dynamic_cast<CoverNode*>(child))
+            covers.push_back(cover);
+    }
+    for (CoverNode* cover : covers)
+        cover->removeFromParent();
+    letterPool->store(static_cast<LetterNode*>(node));
 }
 
 void GameScene::config() {
@@ -145,8 +158,7 @@ void GameScene::resetGameObjects() {
         for (GameNode* node : column) {
             engine::RefPtr<GameNode> keep(node);
             node->removeFromParent();
-            if (node->owner == letterPool)
-                letterPool->store(static_cast<LetterNode*>(node));
+            returnToPool(node);
         }
         column.clear();
     }
@@ -195,7 +207,7 @@ void GameScene::createGameObjectsLine(int row, const std::vector<GameNode*>& new
             continue;
         }
         node->addChild(cover, CoverNode::kCoverZOrder);
-        cover->setPosition({GAME::OBJECT_SIZE / 2, GAME::OBJECT_SIZE / 2});
+        cover->setPosition({0, 0});
         node->lockState = cover->lockKind;
     }
 }

@@ -12,6 +12,7 @@
 #include "game/app/TimeUtils.h"
 #include "game/app/TipNodes.h"
 #include "game/app/UserDefaultsManager.h"
+#include "game/barriers/CoverNode.h"
 #include "game/play/BoardGeometry.h"
 #include "game/play/HintButton.h"
 #include "game/play/HintManager.h"
@@ -570,6 +571,63 @@ TEST_F(GameSceneTest, RestoredRecordGivesTheTakenLifeBackAndStartsItsLevel) {
     advance(1.0f);
     EXPECT_NE(alertWithTag(NodeTag::taskAlert), nullptr);
     EXPECT_EQ(eventsOf("Level").size(), 1u) << "a restart sends no start event";
+}
+
+}  // namespace
+
+namespace {
+
+using scene_testing::GameSceneTest;
+
+class TestCover : public CoverNode {
+  public:
+    TestCover() = default;
+};
+
+// A barrier that lays one letters-only cover on the bottom-left cell whenever the board is filled.
+class CoveringBarrier : public play_testing::ScriptedBarrier {
+  public:
+    CoveringBarrier() = default;
+    static BaseBarrier* make() { return engine::createInitialized<CoveringBarrier>(); }
+    std::vector<GameNode*> addNodes() override {
+        if (handedOut)
+            return {};
+        handedOut = true;
+        auto* cover = engine::createInitialized<TestCover>();
+        cover->owner = this;
+        cover->gamePos = {0, 0};
+        nodes.push_back(cover);
+        cover->retain();
+        return {cover};
+    }
+    void reset() override { handedOut = false; }
+    bool handedOut = false;
+};
+
+TEST_F(GameSceneTest, CoverLocksItsTileAndLeavesWithTheBoard) {
+    for (BarrierType kind : barrierTypeAllTypesExcept({}))
+        barrierTypeSetCreator(kind, &CoveringBarrier::make);
+    GameScene* scene = enterLevel(6);
+    pressOk();
+    advance(0.5f);
+    auto* covered = dynamic_cast<LetterNode*>(scene->getNode(0, 0));
+    ASSERT_NE(covered, nullptr);
+    EXPECT_EQ(covered->lockState, 1);
+    EXPECT_EQ(scene->usableLetters().size(), 59u);
+    scene->touchHandled(covered->getPosition());
+    EXPECT_TRUE(scene->getSelectedLetters().empty()) << "a covered letter is not selected";
+
+    // Restarted, every pool tile comes back without the old cover.
+    scene->restart(false);
+    advance(1.0f);
+    int covers = 0;
+    for (const auto& column : scene->getColumns()) {
+        for (GameNode* node : column) {
+            for (engine::Node* child : node->getChildren())
+                covers += dynamic_cast<CoverNode*>(child) != nullptr;
+        }
+    }
+    EXPECT_EQ(covers, 1) << "only the cover the barrier hands out again";
 }
 
 }  // namespace

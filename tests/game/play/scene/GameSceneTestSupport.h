@@ -97,6 +97,8 @@ class GameSceneTest : public ui_testing::UiTest {
         GamePlayManager::getInstance()->limitChangedCallback = nullptr;
         for (int kind = 0; kind <= 19; ++kind)
             taskTypeSetCreator(static_cast<TaskType>(kind), nullptr);
+        for (int kind = 0; kind <= 11; ++kind)
+            barrierTypeSetCreator(static_cast<BarrierType>(kind), nullptr);
         PlayProgress::setCurrent(nullptr);
         HintManager::resetInstance();
         GamePlayTipsManager::resetInstance();
