@@ -631,3 +631,22 @@ TEST_F(GameSceneTest, CoverLocksItsTileAndLeavesWithTheBoard) {
 }
 
 }  // namespace
+
+namespace {
+
+using scene_testing::GameSceneTest;
+
+TEST_F(GameSceneTest, TallSceneKeepsItsControlsInsideTheSafeArea) {
+    director().setFrameSize({320, 640});
+    director().setDesignResolutionSize(320, 480, engine::ResolutionPolicy::FixedWidth);
+    BaseScene::safeArea = engine::Rect(0, 20, 320, 600);
+    GameScene* scene = enterLevel(4);
+    BaseScene::safeArea = engine::Rect();
+    ASSERT_EQ(scene->getContentSize(), engine::Size(320, 640));
+    EXPECT_EQ(scene->getTaskNode()->getPosition(), engine::Vec2(50, 640 - 73 - 20));
+    EXPECT_EQ(scene->getGameFieldNode()->getPosition(), engine::Vec2(160, 320));
+    EXPECT_EQ(scene->getHintNodeWorldPos(hintTypeAvailableHints().front()), engine::Vec2(298, 22 + 20));
+    EXPECT_EQ(scene->getWorldPosForTip(GameTipType::enterWord), engine::Vec2(160, 320 - 192 - 32.3f));
+}
+
+}  // namespace
