@@ -63,7 +63,8 @@ void Player::configureServices(bool headless) {
 bool Player::openRenderer(engine::Application& application) {
     std::string message;
     if (options_.headless) {
-        host_ = RenderHost::createHeadless(&message);
+        // A headless run that writes no screenshot has no use for pixels.
+        host_ = RenderHost::createHeadless(&message, !options_.screenshot.empty());
         if (!message.empty())
             std::fprintf(stderr, "quillmoor: %s\n", message.c_str());
         return true;

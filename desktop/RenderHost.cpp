@@ -25,8 +25,12 @@ std::unique_ptr<RenderHost> RenderHost::createWindow(int widthPx, int heightPx,
     return host;
 }
 
-std::unique_ptr<RenderHost> RenderHost::createHeadless(std::string* note) {
+std::unique_ptr<RenderHost> RenderHost::createHeadless(std::string* note, bool drawPixels) {
     std::unique_ptr<RenderHost> host(new RenderHost);
+    if (!drawPixels) {
+        host->renderer_ = std::make_unique<engine::NullRenderer>();
+        return host;
+    }
     std::string error;
     host->offscreen_ = engine::EglOffscreenContext::create(&error);
     if (host->offscreen_) {

@@ -21,7 +21,8 @@ class RenderHost {
                                                     const engine::GlContextAttributes& attributes,
                                                     std::string* error);
     // Offscreen GL when possible, else the null renderer; never fails.
-    static std::unique_ptr<RenderHost> createHeadless(std::string* note);
+    // Without `drawPixels` (nothing will read the frames) the null renderer, which is much cheaper.
+    static std::unique_ptr<RenderHost> createHeadless(std::string* note, bool drawPixels = true);
     ~RenderHost();
 
     engine::Renderer& renderer() { return *renderer_; }
