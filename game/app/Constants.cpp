@@ -14,6 +14,7 @@ const engine::Color4F GAME_NODE_SHADOW{0, 0, 0, 0.3f};
 
 namespace FONT {
 const std::string BANGERS = "fonts/Bangers.ttf";
+const std::string FALLBACK = "fonts/Oswald-Bold.ttf";
 }  // namespace FONT
 
 namespace ANIMATON {

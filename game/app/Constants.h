@@ -75,6 +75,8 @@ extern const engine::Color4F GAME_NODE_SHADOW;
 
 namespace FONT {
 extern const std::string BANGERS;
+// Drawn for the characters the game font lacks (Cyrillic).
+extern const std::string FALLBACK;
 }  // namespace FONT
 
 namespace ANIMATON {

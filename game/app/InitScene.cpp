@@ -4,7 +4,9 @@
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/AssetPaths.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/text/FontFace.h"
 #include "game/app/AnimationUtils.h"
 #include "game/app/BaseNode.h"
 #include "game/app/Constants.h"
@@ -59,6 +61,7 @@ bool InitScene::init(InitSceneSteps steps) {
 void InitScene::setupNodeFactory() {
     NodeFactory::getInstance()->setScale(kTextureScale);
     engine::FileUtils::instance().setSearchPaths({"images/x" + std::to_string(kTextureScale), "sounds/ogg"});
+    engine::FontLibrary::instance().setFallbackFonts({engine::resolveAssetPath(FONT::FALLBACK)});
 }
 
 void InitScene::setupUI() {

@@ -9,6 +9,9 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/plugins/PlayGamesPlugin.h"
+#include "engine/scene/AssetPaths.h"
+#include "engine/text/FontFace.h"
+#include "game/app/Constants.h"
 #include "game/app/InitScene.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
@@ -154,6 +157,17 @@ TEST_F(InitSceneTest, ShowsTheLocalisedLoadingTextARuleTipAndTheStillCharacter) 
     }
     EXPECT_GE(NodeFactory::getInstance()->textureCount(), textureNamePreloadTextures().size())
         << "the start-up textures are made before the first frame";
+}
+
+// Russian texts need the fallback face: the game font has no Cyrillic letters.
+TEST_F(InitSceneTest, CyrillicTextIsDrawnFromTheFallbackFont) {
+    runLoadingScene(manualSteps(false));
+    auto& fonts = engine::FontLibrary::instance();
+    auto gameFont = fonts.face(engine::resolveAssetPath(FONT::BANGERS));
+    ASSERT_TRUE(gameFont);
+    const engine::ResolvedGlyph glyph = fonts.resolve(*gameFont, U'\u0416');  // Ж
+    EXPECT_NE(glyph.index, 0u);
+    EXPECT_NE(glyph.face, gameFont.get());
 }
 
 TEST_F(InitSceneTest, APlayGamesServiceThatNeverAnswersStillLeadsHome) {
