@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/plugins/PlayGamesPlugin.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/text/FontFace.h"
@@ -19,7 +21,9 @@
 #include "game/progress/EquipmentManager.h"
 #include "game/words/DatabaseManager.h"
 #include "game/words/LanguageManager.h"
+#include "game/words/NetworkManager.h"
 #include "game/words/services/GDPRManager.h"
+#include "tests/engine/platform/LoopbackHttpServer.h"
 #include "tests/game/support/PlainScene.h"
 #include "tests/game/ui/UiTest.h"
 
@@ -191,6 +195,59 @@ TEST_F(InitSceneTest, APlayGamesServiceThatNeverAnswersStillLeadsHome) {
     clock->advanceMilliseconds(21 * 1000);
     advance(2);
     EXPECT_EQ(director().getRunningScene(), home_);
+    GDPRManager::resetInstance();
+}
+
+TEST_F(InitSceneTest, ACountryLookupThatTimesOutStillLeadsHomeOnce) {
+    using engine::testing::LoopbackHttpServer;
+    LoopbackHttpServer* server = nullptr;
+    LoopbackHttpServer silent({{"/json", [&server](int socket) { server->hold(socket); }}});
+    server = &silent;
+    engine::HttpClientSettings settings;
+    settings.connectTimeoutMilliseconds = 2000;
+    settings.totalTimeoutMilliseconds = 300;
+    engine::HttpClient::instance().setSettings(settings);
+    NetworkAddresses addresses;
+    addresses.countryLookup = silent.url("/json");
+    NetworkManager::getInstance()->setAddresses(addresses);
+    // No region stored yet, so the consent check has to ask for the country.
+    UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::europeanUnion, 2);
+    GDPRManager::resetInstance();
+
+    InitSceneSteps steps = initSceneGameSteps();
+    steps.createHomeScene = [this] {
+        home_ = game_testing::PlainScene::create();
+        return home_;
+    };
+    steps.pushScene = [this](BaseScene* from, BaseScene* scene) {
+        pushes_.push_back(scene);
+        from->pushScene(scene);
+    };
+    InitScene* scene = InitScene::create(std::move(steps));
+    director().runWithScene(scene);
+    // A few frames, well inside the client's time-out: the restore is done, the lookup is not.
+    advance(0.2f);
+    EXPECT_EQ(scene->getPending(), 1);
+    EXPECT_TRUE(pushes_.empty()) << "the lookup is still waiting on the server";
+    EXPECT_EQ(engine::HttpClient::instance().requestsInFlight(), 1u);
+
+    // The client's time-out ends the lookup; its failure comes back through the frames' queue.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (pushes_.empty() && std::chrono::steady_clock::now() < deadline) {
+        engine::HttpClient::instance().waitForActivity(20);
+        step(1.0f / 60);
+    }
+    advance(2);
+    ASSERT_EQ(pushes_.size(), 1u);
+    EXPECT_EQ(pushes_[0], home_);
+    EXPECT_EQ(director().getRunningScene(), home_);
+    EXPECT_EQ(scene->getPending(), 0);
+    EXPECT_EQ(GDPRManager::getInstance()->region(), 2) << "a failed lookup leaves the region open";
+    EXPECT_GE(silent.requestsServed(), 1);
+
+    director().reset();
+    NetworkManager::getInstance()->setAddresses(NetworkAddresses::fromBuild());
+    engine::HttpClient::instance().setSettings({});
     GDPRManager::resetInstance();
 }
 
