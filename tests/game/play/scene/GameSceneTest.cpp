@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
+#include "engine/plugins/AdMobPlugin.h"
+#include "engine/plugins/SimulatedVideoNetwork.h"
+#include "engine/plugins/UnityAdsPlugin.h"
 #include "game/app/ActionAlert.h"
 #include "game/app/AnimationUtils.h"
+#include "game/app/BaseButton.h"
 #include "game/app/MoneyManager.h"
 #include "game/app/NodeTag.h"
 #include "game/app/SoundManager.h"
@@ -20,6 +25,7 @@
 #include "game/play/WordErrorAlert.h"
 #include "game/progress/LevelCompletedAlert.h"
 #include "game/progress/RubyAdAlert.h"
+#include "game/words/services/AdManager.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
 
 namespace {
@@ -647,6 +653,130 @@ TEST_F(GameSceneTest, TallSceneKeepsItsControlsInsideTheSafeArea) {
     EXPECT_EQ(scene->getGameFieldNode()->getPosition(), engine::Vec2(160, 320));
     EXPECT_EQ(scene->getHintNodeWorldPos(hintTypeAvailableHints().front()), engine::Vec2(298, 22 + 20));
     EXPECT_EQ(scene->getWorldPosForTip(GameTipType::enterWord), engine::Vec2(160, 320 - 192 - 32.3f));
+}
+
+}  // namespace
+
+namespace {
+
+using scene_testing::GameSceneTest;
+
+// The offer alert's video button against the simulated networks, whose loads and videos run on the shared
+// clock rather than on the scene's frames.
+class VideoContinueGameSceneTest : public GameSceneTest {
+  protected:
+    // The music files the level may play, so the recording back end has something to play.
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        for (const char* file : {"music_home.ogg", "music_game.ogg", "music_task_boss.ogg"})
+            std::ofstream(root_.file(file)) << "sound";
+    }
+    void TearDown() override {
+        setVideoRewarded(true);
+        GameSceneTest::TearDown();
+    }
+
+    static void setVideoRewarded(bool rewarded) {
+        engine::AdMobPlugin::instance().setOptions({.closeWithoutReward = !rewarded});
+        engine::UnityAdsPlugin::instance().setOptions({.closeWithoutReward = !rewarded});
+    }
+
+    void passClock(double seconds) {
+        clock_->advanceSeconds(seconds);
+        step(0);
+    }
+
+    bool musicPlaying() const {
+        for (const auto& [id, instance] : audio_->playing()) {
+            if (instance.loop)
+                return true;
+        }
+        return false;
+    }
+
+    void pressVideoButton(RubyAdAlert* offer) {
+        BaseButton* button = offer->getAdButton();
+        const engine::Size size = button->getContentSize();
+        tap(button->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+
+    // Follows what the scene's words-left counter is told.
+    void watchLimit() {
+        GamePlayManager* play = GamePlayManager::getInstance();
+        play->limitChangedCallback = [this, shown = play->limitChangedCallback](BaseLimit* limit) {
+            limitValue_ = limit->value();
+            shown(limit);
+        };
+    }
+
+    int limitValue_ = -1;
+};
+
+TEST_F(VideoContinueGameSceneTest, RewardedVideoContinuesTheLevelAndAnUnrewardedOneDoesNot) {
+    GameScene* scene = enterLevel(4);
+    pressOk();
+    watchLimit();
+    tasks_[0]->reporting = {GameResult::wordCountLack};
+    spellInColumn(2, "cat");
+    scene->enterWordIfPossible();
+    advance(scene->getMaxFallDuration() + 0.8f);
+    auto* offer = dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getAdButton()->isVisible(), AdManager::getInstance()->isAvailableRewarded());
+    passClock(2);
+    ASSERT_TRUE(AdManager::getInstance()->isAvailableRewarded());
+    EXPECT_TRUE(offer->getAdButton()->isVisible()) << "the loaded video shows the button";
+    const int limitBefore = limitValue_;
+    ASSERT_GE(limitBefore, 0);
+    ASSERT_TRUE(musicPlaying());
+
+    struct Case {
+        bool rewarded;
+        const char* name;
+    };
+    // Unrewarded first: the offer must still be there for the second video.
+    for (const Case& entry : {Case{false, "closed without reward"}, Case{true, "rewarded"}}) {
+        SCOPED_TRACE(entry.name);
+        setVideoRewarded(entry.rewarded);
+        ASSERT_TRUE(offer->getAdButton()->isVisible());
+        pressVideoButton(offer);
+        advance(0.6f);
+        EXPECT_FALSE(musicPlaying()) << "the music pauses for the video";
+        passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+        advance(0.6f);
+        EXPECT_TRUE(musicPlaying());
+        EXPECT_EQ(scene->adContinueUsed, entry.rewarded);
+        EXPECT_EQ(scene->isGameOver(), !entry.rewarded);
+        EXPECT_EQ(limitValue_, entry.rewarded ? limitBefore + 5 : limitBefore);
+        if (!entry.rewarded) {
+            EXPECT_EQ(alertWithTag(NodeTag::failedLevelAlert), offer);
+            EXPECT_FALSE(scene->isEnabled());
+            EXPECT_EQ(offer->getAdButton()->isVisible(), AdManager::getInstance()->isAvailableRewarded());
+            // The played network loads its next video; the other one may still be ready.
+            passClock(60);
+        }
+    }
+    EXPECT_EQ(alertWithTag(NodeTag::failedLevelAlert), nullptr);
+    EXPECT_EQ(findAlert(scene), nullptr) << "no lose-life menu after a continue";
+    EXPECT_TRUE(scene->isEnabled());
+    EXPECT_EQ(scene->getEnteredWords(), std::vector<std::string>({"cat"}));
+    std::vector<std::string> continues;
+    for (const auto& event : eventsOf("Level")) {
+        if (event.action == "continue")
+            continues.push_back(event.label);
+    }
+    EXPECT_EQ(continues, std::vector<std::string>({"continueForAd", "continueForAd"}));
+    EXPECT_EQ(eventsOf("WatchAd").size(), 2u);
+
+    // The next loss of the attempt offers no second video.
+    tasks_[0]->reporting = {GameResult::wordCountLack};
+    spellInColumn(3, "act");
+    scene->enterWordIfPossible();
+    advance(scene->getMaxFallDuration() + 0.8f);
+    offer = dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
+    ASSERT_NE(offer, nullptr);
+    passClock(60);
+    EXPECT_FALSE(offer->getAdButton()->isVisible());
 }
 
 }  // namespace
