@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "bench/support/BenchDirectory.h"
 #include "engine/core/Director.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/FileUtils.h"
@@ -24,22 +25,9 @@
 
 namespace {
 
-// Writable copies for the run, removed at exit.
-struct BenchDirectory {
-    BenchDirectory() {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~BenchDirectory() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-    std::string path = (std::filesystem::temp_directory_path() / "qm-play-bench").string();
-};
-
 // The built assets, English, a running scene on the null renderer; false when the database is missing.
 bool setUpGame(benchmark::State& state) {
-    static BenchDirectory directory;
+    static BenchDirectory directory("qm-play-bench");
     static engine::NullRenderer renderer;
     const std::string asset = std::string(QM_BUILT_ASSETS_DIR) + "/database/en.db";
     if (!std::filesystem::exists(asset)) {

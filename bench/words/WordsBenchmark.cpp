@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "bench/support/BenchDirectory.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Random.h"
 #include "game/app/StringUtils.h"
@@ -18,21 +19,8 @@ namespace {
 const Language languages[] = {Language::ru, Language::en, Language::es,
                               Language::pt, Language::fr, Language::de};
 
-// Holds the writable copies of the databases for the run and removes them at exit.
-struct BenchDirectory {
-    BenchDirectory() {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~BenchDirectory() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-    std::string path = (std::filesystem::temp_directory_path() / "qm-words-bench").string();
-};
-
 std::string benchWritableDirectory() {
-    static BenchDirectory directory;
+    static BenchDirectory directory("qm-words-bench");
     return directory.path + "/";
 }
 
