@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "engine/render/PngCodec.h"
-#include "engine/render/gl/EglOffscreenContext.h"
-#include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/LayerColor.h"
 #include "game/app/ActionAlert.h"
 #include "game/app/CustomTransition.h"
@@ -13,6 +11,7 @@
 #include "game/app/TextAlert.h"
 #include "game/app/TipNodes.h"
 #include "game/app/UserInfoManager.h"
+#include "tests/game/support/OffscreenPictures.h"
 #include "tests/game/ui/TestScene.h"
 #include "tests/game/ui/UiTest.h"
 
@@ -26,9 +25,7 @@ class ScreenshotsTest : public ui_testing::UiTest {
   protected:
     void SetUp() override {
         std::string error;
-        context_ = engine::EglOffscreenContext::create(&error);
-        if (context_)
-            gl_ = engine::GlRenderer::create(engine::GlRenderer::Screen::Offscreen);
+        gl_ = game_testing::openOffscreenGl(&context_, &error);
         if (!gl_)
             GTEST_SKIP() << "no offscreen GL: " << error;
         UiTest::SetUp();
@@ -57,21 +54,11 @@ class ScreenshotsTest : public ui_testing::UiTest {
 
     engine::Image capture(const std::string& name) {
         step(0);
-        engine::Image frame = gl_->readFrame();
-        EXPECT_EQ(frame.width, 640);
-        EXPECT_EQ(frame.height, 960);
-        const char* chosen = std::getenv("QM_SCREENSHOT_DIR");
-        const std::string dir = chosen ? chosen : QM_SCREENSHOT_DEFAULT_DIR;
-        engine::FileUtils::createDirectories(dir);
-        engine::writePngFile(frame, dir + "/" + name);
-        return frame;
+        return game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR, name);
     }
     // A pixel at a point of the design (y up).
     static engine::Color4B pixel(const engine::Image& frame, float x, float y) {
-        const int px = std::clamp(static_cast<int>(x * 2), 0, frame.width - 1);
-        const int row = std::clamp(frame.height - 1 - static_cast<int>(y * 2), 0, frame.height - 1);
-        const uint8_t* p = &frame.rgba[(static_cast<size_t>(row) * frame.width + px) * 4];
-        return {p[0], p[1], p[2], p[3]};
+        return game_testing::designPixel(frame, x, y);
     }
     static int difference(engine::Color4B a, engine::Color4B b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/PngCodec.h"
-#include "engine/render/gl/EglOffscreenContext.h"
-#include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/text/FontFace.h"
 #include "game/app/BaseButton.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/words/LanguageCell.h"
 #include "game/words/LanguageManager.h"
+#include "tests/game/support/OffscreenPictures.h"
 #include "tests/game/ui/TestScene.h"
 #include "tests/game/ui/UiTest.h"
 
@@ -157,9 +156,7 @@ class LanguageAlertPictureTest : public LanguageAlertTest {
   protected:
     void SetUp() override {
         std::string error;
-        context_ = engine::EglOffscreenContext::create(&error);
-        if (context_)
-            gl_ = engine::GlRenderer::create(engine::GlRenderer::Screen::Offscreen);
+        gl_ = game_testing::openOffscreenGl(&context_, &error);
         if (!gl_)
             GTEST_SKIP() << "no offscreen GL: " << error;
         LanguageAlertTest::SetUp();

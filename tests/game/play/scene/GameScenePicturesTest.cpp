@@ -5,12 +5,11 @@
 #include <memory>
 
 #include "engine/render/PngCodec.h"
-#include "engine/render/gl/EglOffscreenContext.h"
-#include "engine/render/gl/GlRenderer.h"
 #include "game/app/NodeTag.h"
 #include "game/app/TipNodes.h"
 #include "game/play/WordErrorAlert.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
+#include "tests/game/support/OffscreenPictures.h"
 
 namespace {
 
@@ -20,9 +19,7 @@ class GameScenePicturesTest : public scene_testing::GameSceneTest {
   protected:
     void SetUp() override {
         std::string error;
-        context_ = engine::EglOffscreenContext::create(&error);
-        if (context_)
-            gl_ = engine::GlRenderer::create(engine::GlRenderer::Screen::Offscreen);
+        gl_ = game_testing::openOffscreenGl(&context_, &error);
         if (!gl_)
             GTEST_SKIP() << "no offscreen GL: " << error;
         GameSceneTest::SetUp();
@@ -66,20 +63,10 @@ class GameScenePicturesTest : public scene_testing::GameSceneTest {
 
     engine::Image capture(const std::string& name) {
         step(0);
-        engine::Image frame = gl_->readFrame();
-        EXPECT_EQ(frame.width, 640);
-        EXPECT_EQ(frame.height, 960);
-        const char* chosen = std::getenv("QM_SCREENSHOT_DIR");
-        const std::string dir = chosen ? chosen : QM_SCREENSHOT_DEFAULT_DIR;
-        engine::FileUtils::createDirectories(dir);
-        engine::writePngFile(frame, dir + "/" + name);
-        return frame;
+        return game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR, name);
     }
     static engine::Color4B pixel(const engine::Image& frame, float x, float y) {
-        const int px = std::clamp(static_cast<int>(x * 2), 0, frame.width - 1);
-        const int row = std::clamp(frame.height - 1 - static_cast<int>(y * 2), 0, frame.height - 1);
-        const uint8_t* p = &frame.rgba[(static_cast<size_t>(row) * frame.width + px) * 4];
-        return {p[0], p[1], p[2], p[3]};
+        return game_testing::designPixel(frame, x, y);
     }
 
     std::unique_ptr<engine::EglOffscreenContext> context_;

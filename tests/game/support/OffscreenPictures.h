@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/gl/EglOffscreenContext.h"
+#include "engine/render/gl/GlRenderer.h"
+
+namespace game_testing {
+
+// An offscreen GL context and a renderer drawing into it; no renderer where the machine has no GL.
+inline std::unique_ptr<engine::GlRenderer> openOffscreenGl(
+    std::unique_ptr<engine::EglOffscreenContext>* context, std::string* error) {
+    *context = engine::EglOffscreenContext::create(error);
+    if (!*context)
+        return nullptr;
+    return engine::GlRenderer::create(engine::GlRenderer::Screen::Offscreen);
+}
+
+// The last frame at 640 x 960 pixels, kept as a picture in $QM_SCREENSHOT_DIR, or else in defaultDir.
+inline engine::Image keepFrame(engine::GlRenderer& gl, const std::string& defaultDir,
+                               const std::string& name) {
+    engine::Image frame = gl.readFrame();
+    EXPECT_EQ(frame.width, 640);
+    EXPECT_EQ(frame.height, 960);
+    const char* chosen = std::getenv("QM_SCREENSHOT_DIR");
+    const std::string dir = chosen ? chosen : defaultDir;
+    engine::FileUtils::createDirectories(dir);
+    engine::writePngFile(frame, dir + "/" + name);
+    return frame;
+}
+
+// A pixel at a point of the design (y up), two pixels a point.
+inline engine::Color4B designPixel(const engine::Image& frame, float x, float y) {
+    const int px = std::clamp(static_cast<int>(x * 2), 0, frame.width - 1);
+    const int row = std::clamp(frame.height - 1 - static_cast<int>(y * 2), 0, frame.height - 1);
+    const uint8_t* p = &frame.rgba[(static_cast<size_t>(row) * frame.width + px) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+}  // namespace game_testing
