@@ -22,6 +22,17 @@
 
 namespace play_testing {
 
+// Empties the play manager, disconnects every task and barrier kind and drops the current progress.
+inline void clearPlay() {
+    GamePlayManager::getInstance()->erase();
+    GamePlayManager::getInstance()->limitChangedCallback = nullptr;
+    for (int kind = 0; kind <= 19; ++kind)
+        taskTypeSetCreator(static_cast<TaskType>(kind), nullptr);
+    for (int kind = 0; kind <= 11; ++kind)
+        barrierTypeSetCreator(static_cast<BarrierType>(kind), nullptr);
+    PlayProgress::setCurrent(nullptr);
+}
+
 // A task of any kind whose answers the test sets; it records what it is told.
 class ScriptedTask : public BaseTask {
   public:
@@ -180,13 +191,7 @@ class PlayTest : public ui_testing::UiTest {
     }
 
     void TearDown() override {
-        GamePlayManager::getInstance()->erase();
-        GamePlayManager::getInstance()->limitChangedCallback = nullptr;
-        for (int kind = 0; kind <= 19; ++kind)
-            taskTypeSetCreator(static_cast<TaskType>(kind), nullptr);
-        for (int kind = 0; kind <= 11; ++kind)
-            barrierTypeSetCreator(static_cast<BarrierType>(kind), nullptr);
-        PlayProgress::setCurrent(nullptr);
+        clearPlay();
         UserInfoManager::resetInstance();
         UiTest::TearDown();
     }

@@ -93,13 +93,7 @@ class GameSceneTest : public ui_testing::UiTest {
 
     void TearDown() override {
         director().reset();
-        GamePlayManager::getInstance()->erase();
-        GamePlayManager::getInstance()->limitChangedCallback = nullptr;
-        for (int kind = 0; kind <= 19; ++kind)
-            taskTypeSetCreator(static_cast<TaskType>(kind), nullptr);
-        for (int kind = 0; kind <= 11; ++kind)
-            barrierTypeSetCreator(static_cast<BarrierType>(kind), nullptr);
-        PlayProgress::setCurrent(nullptr);
+        play_testing::clearPlay();
         HintManager::resetInstance();
         GamePlayTipsManager::resetInstance();
         LivesManager::resetInstance();
