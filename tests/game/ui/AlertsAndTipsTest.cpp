@@ -9,6 +9,7 @@
 #include "game/app/TextAlert.h"
 #include "game/app/TipNodes.h"
 #include "tests/game/ui/TestScene.h"
+#include "tests/game/ui/TopModalLayer.h"
 #include "tests/game/ui/UiTest.h"
 
 namespace {
@@ -31,14 +32,7 @@ class AlertsTest : public ui_testing::UiTest {
         UiTest::TearDown();
     }
 
-    ModalNode* topLayer() const {
-        ModalNode* found = nullptr;
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* layer = dynamic_cast<ModalNode*>(child))
-                found = layer;
-        }
-        return found;
-    }
+    ModalNode* topLayer() const { return ui_testing::topModalLayer(scene); }
 
     TestScene* scene = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "game/app/Widgets.h"
 #include "game/words/LanguageManager.h"
 #include "tests/game/ui/TestScene.h"
+#include "tests/game/ui/TopModalLayer.h"
 #include "tests/game/ui/UiTest.h"
 
 namespace {
@@ -34,14 +35,7 @@ class WidgetsTest : public ui_testing::UiTest {
         BaseScene::safeArea = engine::Rect();
         UiTest::TearDown();
     }
-    ModalNode* topLayer() const {
-        ModalNode* found = nullptr;
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* layer = dynamic_cast<ModalNode*>(child))
-                found = layer;
-        }
-        return found;
-    }
+    ModalNode* topLayer() const { return ui_testing::topModalLayer(scene); }
     TestScene* scene = nullptr;
 };
 
