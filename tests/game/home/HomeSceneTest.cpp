@@ -6,6 +6,7 @@
 #include "game/progress/EquipmentManager.h"
 #include "game/progress/LivesManager.h"
 #include "game/words/LanguageManager.h"
+#include "tests/game/support/HomeSceneSetup.h"
 #include "tests/game/support/PlainScene.h"
 #include "tests/game/ui/UiTest.h"
 
@@ -15,11 +16,7 @@ class HomeSceneTest : public ui_testing::UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
-        engine::Device::instance().setLanguageOverride("en");
-        LanguageManager::resetInstance();
-        UserInfoManager::resetInstance();
-        EquipmentManager::resetInstance();
-        LivesManager::resetInstance();
+        game_testing::freshEnglishInstall();
         HomeScene::levelSceneMaker() = [this] {
             level_ = game_testing::PlainScene::create();
             return level_;
@@ -31,11 +28,7 @@ class HomeSceneTest : public ui_testing::UiTest {
 
     void TearDown() override {
         director().reset();
-        HomeScene::levelSceneMaker() = nullptr;
-        LivesManager::resetInstance();
-        EquipmentManager::resetInstance();
-        UserInfoManager::resetInstance();
-        engine::Device::instance().setLanguageOverride("");
+        game_testing::clearHomeScene();
         UiTest::TearDown();
     }
 

@@ -10,6 +10,7 @@
 #include "game/progress/LivesManager.h"
 #include "game/words/LanguageManager.h"
 #include "tests/game/play/walker/WalkerFakes.h"
+#include "tests/game/support/HomeSceneSetup.h"
 #include "tests/game/ui/UiTest.h"
 
 namespace {
@@ -20,11 +21,7 @@ class AutoplayDriverTest : public ui_testing::UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
-        engine::Device::instance().setLanguageOverride("en");
-        LanguageManager::resetInstance();
-        UserInfoManager::resetInstance();
-        EquipmentManager::resetInstance();
-        LivesManager::resetInstance();
+        game_testing::freshEnglishInstall();
         game_.log = &log_;
         HomeScene::levelSceneMaker() = [this] {
             FakeLevelScene* level = FakeLevelScene::create();
@@ -43,11 +40,7 @@ class AutoplayDriverTest : public ui_testing::UiTest {
         Walker::getInstance()->setGame(nullptr);
         setDebugLogSink(nullptr);
         director().reset();
-        HomeScene::levelSceneMaker() = nullptr;
-        LivesManager::resetInstance();
-        EquipmentManager::resetInstance();
-        UserInfoManager::resetInstance();
-        engine::Device::instance().setLanguageOverride("");
+        game_testing::clearHomeScene();
         UiTest::TearDown();
     }
 
