@@ -64,7 +64,7 @@ class GameSceneTest : public ui_testing::UiTest {
         engine::FileUtils::instance().setResourceRoot(root_.path());
         engine::FileUtils::instance().setSearchPaths({});
         engine::setAssetPathResolver([built](const std::string& name) {
-            for (const std::string& folder : {"/images/x4/", "/sounds/", "/"}) {
+            for (const char* folder : {"/images/x4/", "/sounds/", "/"}) {
                 const std::string path = built + folder + name;
                 if (std::filesystem::is_regular_file(path))
                     return path;
