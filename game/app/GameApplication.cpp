@@ -6,7 +6,9 @@
 #include "game/app/DebugLog.h"
 #include "game/app/GameServices.h"
 #include "game/app/ViewSetup.h"
+#include "game/barriers/BarrierClasses.h"
 #include "game/play/Walker.h"
+#include "game/tasks/TaskClasses.h"
 
 namespace {
 std::unique_ptr<GameApplication>& heldApplication() {
@@ -60,6 +62,8 @@ engine::GlContextAttributes GameApplication::glContextAttributes() {
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
+    connectTaskClasses();
+    connectBarrierClasses();
     services_->startAnalytics();
     services_->startLevelTips();
     services_->reloadCloudWordsIfNeeded();

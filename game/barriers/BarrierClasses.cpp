@@ -1,0 +1,6 @@
+#include "game/barriers/BarrierClasses.h"
+
+#include "game/barriers/BarrierType.h"
+
+void connectBarrierClasses() {
+}

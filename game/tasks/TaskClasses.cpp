@@ -1,0 +1,6 @@
+#include "game/tasks/TaskClasses.h"
+
+#include "game/tasks/TaskType.h"
+
+void connectTaskClasses() {
+}
