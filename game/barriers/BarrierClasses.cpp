@@ -2,5 +2,4 @@
 
 #include "game/barriers/BarrierType.h"
 
-void connectBarrierClasses() {
-}
+void connectBarrierClasses() {}

@@ -2,5 +2,4 @@
 
 #include "game/tasks/TaskType.h"
 
-void connectTaskClasses() {
-}
+void connectTaskClasses() {}
