@@ -14,6 +14,7 @@
 #include "game/app/NodeFactory.h"
 #include "game/app/SoundManager.h"
 #include "game/home/CharacterNode.h"
+#include "game/tasks/TilesLayoutManager.h"
 #include "game/words/CloudWordsManager.h"
 #include "game/words/DatabaseManager.h"
 #include "game/words/LanguageManager.h"
@@ -119,6 +120,8 @@ void InitScene::setupAppAndContinue() {
     progressBar->setPercentAnimated(kBarLoadedPercent, kBarToLoadedDuration);
     NodeFactory::getInstance()->preloadTextures(textureNamePreloadTextures());
     SoundManager::getInstance();
+    // The tile layouts are enumerated once, before the first level needs them.
+    TilesLayoutManager::getInstance();
     DatabaseManager::getInstance();
     CloudWordsManager::connectDictionary();
 

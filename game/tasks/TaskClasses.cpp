@@ -1,5 +1,8 @@
 #include "game/tasks/TaskClasses.h"
 
 #include "game/tasks/TaskType.h"
+#include "game/tasks/TilesTask.h"
 
-void connectTaskClasses() {}
+void connectTaskClasses() {
+    taskTypeSetCreator(TaskType::Tiles, []() -> BaseTask* { return TilesTask::create(); });
+}
