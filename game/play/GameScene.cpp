@@ -17,6 +17,7 @@
 #include "game/play/LetterNode.h"
 #include "game/play/Walker.h"
 #include "game/progress/LivesManager.h"
+#include "game/tasks/TaskInfoNode.h"
 
 namespace {
 
@@ -172,6 +173,16 @@ void GameScene::setupLimitIcon() {
     limitIcon =
         NodeFactory::getInstance()->createSprite(GamePlayManager::getInstance()->limitIconTextureName());
     limitNode->addChild(limitIcon, kPanelZOrder);
+}
+
+void GameScene::configTaskNode() {
+    const std::vector<TaskInfoNode*> widgets = GamePlayManager::getInstance()->taskInfoNodes();
+    const int count = static_cast<int>(widgets.size());
+    for (int i = 0; i < count; ++i) {
+        widgets[i]->setPosition({taskBarWidgetX(i, count), SIZE::TASK_NODE_H / 2});
+        if (widgets[i]->getParent() == nullptr)
+            taskNode->addChild(widgets[i]);
+    }
 }
 
 void GameScene::setupGameFieldNode() {
@@ -340,6 +351,10 @@ void GameScene::refreshGameData() {
     if (lifeTaken)
         LivesManager::getInstance()->addLives(1);
     restart(true);
+}
+
+engine::Node* GameScene::boardNode() {
+    return gameFieldNode;
 }
 
 engine::Vec2 GameScene::getWorldPosForTip(GameTipType type) {

@@ -52,6 +52,8 @@ class GameScene : public BaseScene, public PlayScene, public WalkerGameSceneProt
     std::vector<LetterNode*> usableLetters() override;
     engine::Vec2 convertGamePosToWorldPos(GamePos cell) override;
     engine::Vec2 getWorldPosForTip(GameTipType type) override;
+    engine::Node* sceneNode() override { return this; }
+    engine::Node* boardNode() override;
 
     // The test bot's hold on the level.
     void walkerWordHint() override;
@@ -151,6 +153,7 @@ class GameScene : public BaseScene, public PlayScene, public WalkerGameSceneProt
     void setupHintsNodes();
     void setupBuyHintsButton();
     void setupLimitIcon();
+    void configTaskNode();
     void configGamePlay();
     void addEntered();
 

@@ -36,6 +36,7 @@ void GameScene::configGamePlay() {
     GamePlayManager* play = GamePlayManager::getInstance();
     play->config(1);
     play->updateInfo();
+    configTaskNode();
     setupLimitIcon();
     const std::vector<BaseTask*> tasks = play->getTasks();
     const SoundType music =

@@ -5,6 +5,9 @@
 #include "engine/base/Geometry.h"
 #include "game/play/BoardGeometry.h"
 
+namespace engine {
+class Node;
+}
 class LetterNode;
 enum class GameTipType;
 
@@ -16,6 +19,10 @@ class PlayScene {
     virtual engine::Vec2 convertGamePosToWorldPos(GamePos cell) = 0;
     // Where a general tip points.
     virtual engine::Vec2 getWorldPosForTip(GameTipType type) = 0;
+    // The scene's own node, where flights over the whole screen go; null for a scene that draws nothing.
+    virtual engine::Node* sceneNode() { return nullptr; }
+    // The node that holds the board's objects: their positions are in its space.
+    virtual engine::Node* boardNode() { return nullptr; }
 
   protected:
     ~PlayScene() = default;
