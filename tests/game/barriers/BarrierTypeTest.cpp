@@ -107,13 +107,7 @@ class FakeBarrier : public BaseBarrier {
   public:
     FakeBarrier() = default;
     static BaseBarrier* make() { return engine::createInitialized<FakeBarrier>(); }
-    void config(int, const std::vector<GamePos>&) override {}
-    void update(const std::vector<LetterNode*>&) override {}
-    void reset() override {}
-    void getWordHints(const std::vector<LetterNode*>&, WordHintsCallback done) override { done({}); }
-    std::vector<GamePos> getHintGamePositions(const std::string&) override { return {}; }
-    std::vector<GameNode*> addNodes() override { return {}; }
-    void setupFinished() override {}
+    GameNode* createNode() override { return nullptr; }
 };
 
 TEST(BarrierTypeTest, TheFactoryStoresTheKindOnTheBarrierItMade) {

@@ -106,6 +106,7 @@ class ScriptedBarrier : public BaseBarrier {
     }
     void update(const std::vector<LetterNode*>& wordLetters) override { log("update"); }
     void reset() override { log("reset"); }
+    GameNode* createNode() override { return nullptr; }
     void getWordHints(const std::vector<LetterNode*>& letters, WordHintsCallback done) override {
         done(hintWords);
     }
