@@ -74,7 +74,7 @@ class GameScene : public BaseScene, public PlayScene, public WalkerGameSceneProt
     // Types the word's tiles one every 0.05 s; the scene is enabled again after the last.
     void inputHint(const std::string& word, bool finishAnimation);
     std::vector<LetterNode*> findLetterNodes(const std::string& word);
-    GameNode* getNode(int column, int row) const;
+    GameNode* getNode(int column, int row) const override;
 
     // The board.
     void moveDownGameNodes();

@@ -8,6 +8,7 @@
 namespace engine {
 class Node;
 }
+class GameNode;
 class LetterNode;
 enum class GameTipType;
 
@@ -23,6 +24,8 @@ class PlayScene {
     virtual engine::Node* sceneNode() { return nullptr; }
     // The node that holds the board's objects: their positions are in its space.
     virtual engine::Node* boardNode() { return nullptr; }
+    // The object at index row of the column's objects (bottom first), null when there is none.
+    virtual GameNode* getNode(int column, int row) const { return nullptr; }
 
   protected:
     ~PlayScene() = default;
