@@ -2,7 +2,9 @@
 
 #include "game/tasks/TaskType.h"
 #include "game/tasks/TilesTask.h"
+#include "game/tasks/UseLetterNodeTask.h"
 
 void connectTaskClasses() {
     taskTypeSetCreator(TaskType::Tiles, []() -> BaseTask* { return TilesTask::create(); });
+    taskTypeSetCreator(TaskType::UseLetterNode, &UseLetterNodeTask::create);
 }
