@@ -9,6 +9,7 @@
 #include "game/play/GameNode.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/PlayScene.h"
+#include "game/tasks/TaskInfoNode.h"
 
 namespace {
 
@@ -28,7 +29,12 @@ GameNodeTask::~GameNodeTask() {
 }
 
 bool GameNodeTask::init() {
-    return BaseTask::init();
+    if (!BaseTask::init())
+        return false;
+    // The number drops when the flying copy of a destroyed object reaches the icon.
+    if (taskInfoNode != nullptr)
+        taskInfoNode->delayDecrease = true;
+    return true;
 }
 
 GameNode* GameNodeTask::appendNode(int armor, GamePos cell) {
@@ -127,8 +133,8 @@ void GameNodeTask::setupFinished() {
         node->destroy();
         dropped = true;
     }
-    if (dropped)
-        updateInfo();
+    if (dropped && taskInfoNode != nullptr)
+        taskInfoNode->setLeftCountQuiet(leftCount());
 }
 
 void GameNodeTask::playHitSound() {

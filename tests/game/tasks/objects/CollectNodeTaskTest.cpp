@@ -7,6 +7,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "game/play/HintManager.h"
 #include "game/tasks/CollectNodeTask.h"
+#include "game/tasks/TaskInfoNode.h"
 #include "game/words/DatabaseManager.h"
 #include "game/words/LanguageManager.h"
 #include "tests/game/tasks/objects/ObjectTaskTestSupport.h"
@@ -68,6 +69,7 @@ class CollectNodeTaskTest : public object_task_testing::ObjectTaskTest {
 
 TEST_F(CollectNodeTaskTest, EveryTileBesideAnObjectIsOneHitGivenInOneCall) {
     PlainCollectTask* task = taskOnBoard(4, {{2, 2}});
+    task->updateInfo();
     playedSounds();
     // Left, right and below the object; the fourth tile is only diagonal.
     task->entered("word", tiles({{1, 2}, {3, 2}, {2, 1}, {3, 3}}));
@@ -82,6 +84,10 @@ TEST_F(CollectNodeTaskTest, EveryTileBesideAnObjectIsOneHitGivenInOneCall) {
     EXPECT_TRUE(object(task, 0)->destroyed());
     EXPECT_EQ(task->flights.back(), std::vector<GameNode*>{object(task, 0)});
     EXPECT_EQ(task->leftCount(), 0);
+    // The widget shows the drop when the flight has reached the icon.
+    EXPECT_EQ(task->taskInfoNode->leftCount, 1);
+    run(1.05f);
+    EXPECT_EQ(task->taskInfoNode->leftCount, 0);
 
     // Nothing more happens to a finished task.
     task->entered("word", tiles({{1, 2}}));

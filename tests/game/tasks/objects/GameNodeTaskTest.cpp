@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/tasks/GameNodeTask.h"
+#include "game/tasks/TaskInfoNode.h"
 #include "tests/game/tasks/objects/ObjectTaskTestSupport.h"
 
 namespace {
@@ -143,6 +144,11 @@ TEST_F(GameNodeTaskTest, TheEndOfTheFirstFillingDropsTheObjectsLeftOverOnlyWhenT
         EXPECT_EQ(placed, (std::vector<GameNode*>{dropped->nodes[0]}));
         EXPECT_EQ(dropped->leftCount(), comesLater ? 3 : 1);
         EXPECT_EQ(dropped->nodes[2]->destroyed(), !comesLater);
+        // The lower number shows at once, without the delayed drop and its flash.
+        ASSERT_NE(dropped->taskInfoNode, nullptr);
+        EXPECT_TRUE(dropped->taskInfoNode->delayDecrease);
+        EXPECT_EQ(dropped->taskInfoNode->leftCount, comesLater ? 0 : 1);
+        EXPECT_EQ(dropped->taskInfoNode->flashSprite->getNumberOfRunningActions(), 0u);
         board->take(placed[0]);
     }
 }

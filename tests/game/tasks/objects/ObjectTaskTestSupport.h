@@ -17,6 +17,7 @@
 #include "game/play/LetterNode.h"
 #include "game/play/PlayScene.h"
 #include "game/tasks/GameNodeTask.h"
+#include "game/tasks/TaskInfoNode.h"
 #include "game/words/LettersManager.h"
 #include "tests/game/play/PlayTestSupport.h"
 
@@ -38,7 +39,9 @@ class RecordingObject : public GameNode {
 // at most one object; objects on it are children of the board node, so they count as placed.
 class TestBoard : public PlayScene {
   public:
-    explicit TestBoard(engine::Node* scene) : board_(BaseNode::create()) { scene->addChild(board_.get()); }
+    explicit TestBoard(engine::Node* scene) : scene_(scene), board_(BaseNode::create()) {
+        scene->addChild(board_.get());
+    }
     ~TestBoard() { board_->removeFromParent(); }
 
     std::vector<LetterNode*> usableLetters() override {
@@ -56,6 +59,8 @@ class TestBoard : public PlayScene {
         return board_->convertToWorldSpace({boardCellX(cell.x), boardCellY(cell.y)});
     }
     engine::Vec2 getWorldPosForTip(GameTipType type) override { return {}; }
+    engine::Node* sceneNode() override { return scene_; }
+    engine::Node* boardNode() override { return board_.get(); }
     GameNode* getNode(int column, int row) const override {
         if (column < 0 || column >= GAME::COL_COUNT || row < 0 || row >= GAME::ROW_COUNT)
             return nullptr;
@@ -121,9 +126,8 @@ class TestBoard : public PlayScene {
         return placed;
     }
 
-    engine::Node* node() const { return board_.get(); }
-
   private:
+    engine::Node* scene_;
     engine::RefPtr<BaseNode> board_;
     std::array<std::array<GameNode*, GAME::ROW_COUNT>, GAME::COL_COUNT> cells_{};
 };
@@ -155,11 +159,14 @@ class ObjectTaskTest : public play_testing::PlayTest {
         PlayTest::TearDown();
     }
 
-    // A task made as the kind table makes it, kept alive for the test.
+    // A task made as the kind table makes it, kept alive for the test, its widget on the scene as the
+    // level's task bar holds it.
     template <typename Task>
     Task* makeTask() {
         auto* task = static_cast<Task*>(Task::create());
         tasks_.emplace_back(task);
+        if (task->taskInfoNode != nullptr)
+            scene->addChild(task->taskInfoNode);
         return task;
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/tasks/TaskClasses.h"
+#include "game/tasks/TaskInfoNode.h"
 #include "game/tasks/UseLetterNode.h"
 #include "game/tasks/UseLetterNodeTask.h"
 #include "tests/game/tasks/objects/ObjectTaskTestSupport.h"
@@ -34,7 +35,22 @@ class UseLetterNodeTaskTest : public object_task_testing::ObjectTaskTest {
         task->config(difficulty);
         board->firstFill(*task);
         board->fillLetters("e");
+        task->updateInfo();
+        task->updates = 0;
         return task;
+    }
+    // The flying copies of special tiles over the scene, by their letters.
+    std::vector<std::string> flyingLetters() const {
+        std::vector<std::string> letters;
+        for (engine::Node* child : scene->getChildren()) {
+            if (child == board->boardNode())
+                continue;
+            for (engine::Node* inner : child->getChildren()) {
+                if (auto* copy = dynamic_cast<UseLetterNode*>(inner))
+                    letters.push_back(copy->getLetter());
+            }
+        }
+        return letters;
     }
     static LetterNode* tile(RecordingUseLetterTask* task, size_t i) {
         return static_cast<LetterNode*>(task->nodes[i]);
@@ -99,6 +115,8 @@ TEST_F(UseLetterNodeTaskTest, AWordUsesItsSpecialTilesOnceEachAndAWordWithoutThe
     EXPECT_TRUE(task->flights.empty());
     EXPECT_EQ(task->updates, 0);
 
+    tile(task, 1)->setLetter("k");
+    tile(task, 3)->setLetter("o");
     task->entered("word", {tile(task, 3), plain, tile(task, 1), tile(task, 3)});
     EXPECT_TRUE(tile(task, 1)->destroyed());
     EXPECT_TRUE(tile(task, 3)->destroyed());
@@ -106,6 +124,11 @@ TEST_F(UseLetterNodeTaskTest, AWordUsesItsSpecialTilesOnceEachAndAWordWithoutThe
     EXPECT_EQ(task->updates, 1);
     EXPECT_EQ(task->leftCount(), 18);
     EXPECT_TRUE(playedSounds().empty());
+    EXPECT_EQ(flyingLetters(), (std::vector<std::string>{"o", "k"}));
+    EXPECT_EQ(task->taskInfoNode->leftCount, 20);
+    run(1.05f);
+    EXPECT_TRUE(flyingLetters().empty());
+    EXPECT_EQ(task->taskInfoNode->leftCount, 18);
 }
 
 TEST_F(UseLetterNodeTaskTest, ACoveredTileCannotBeUsedOrHintedButCountsAsLeft) {
