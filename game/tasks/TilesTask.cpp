@@ -8,9 +8,9 @@
 #include "game/app/SoundManager.h"
 #include "game/app/UserInfoManager.h"
 #include "game/play/GamePlayManager.h"
-#include "game/play/GameScene.h"
 #include "game/play/HintManager.h"
 #include "game/play/LetterNode.h"
+#include "game/play/PlayScene.h"
 #include "game/tasks/TilesLayoutManager.h"
 #include "game/words/LanguageManager.h"
 
@@ -21,8 +21,8 @@ constexpr float kMinTilesCount = 20;
 constexpr float kIconScaleStep = 0.2f;
 
 engine::Node* gameFieldNode() {
-    auto* scene = dynamic_cast<GameScene*>(GamePlayManager::getInstance()->gameScene);
-    return scene != nullptr ? scene->getGameFieldNode() : nullptr;
+    PlayScene* scene = GamePlayManager::getInstance()->gameScene;
+    return scene != nullptr ? scene->boardNode() : nullptr;
 }
 
 }  // namespace

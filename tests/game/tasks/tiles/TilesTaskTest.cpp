@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/tasks/TaskInfoNode.h"
 #include "game/tasks/TileNode.h"
 #include "game/tasks/TilesTask.h"
 #include "tests/game/play/PlayTestSupport.h"
@@ -312,10 +313,15 @@ TEST_F(TilesSceneTest, AcceptedWordWearsTheTilesUnderItsLetters) {
     }
     ASSERT_GT(under, 0);
     const int left = task->leftCount();
+    ASSERT_NE(task->taskInfoNode, nullptr);
+    EXPECT_EQ(task->taskInfoNode->leftCount, left) << "the widget shows the layers to clear";
+    EXPECT_NE(task->taskInfoNode->infoNode, nullptr);
     spellInColumn(column, "cat");
     scene->enterWordIfPossible();
     ASSERT_EQ(scene->getEnteredWords(), std::vector<std::string>({"cat"}));
     EXPECT_EQ(task->leftCount(), left - under);
+    advance(0.1f);
+    EXPECT_EQ(task->taskInfoNode->leftCount, left - under);
 }
 
 TEST_F(TilesSceneTest, HintsAskForWordsWithTheFreeLettersOnActiveTiles) {
