@@ -62,15 +62,16 @@ void SquidNode::setup() {
 }
 
 void SquidNode::leaveLetter() {
-    if (ridden == nullptr)
-        return;
-    ridden->setLocalZOrder(ridden->getLocalZOrder() - kRiddenZOrderRaise);
-    ridden->lockState = 0;
+    // A letter that is no longer the parent has gone with its board; there is nothing to give back.
+    if (ridden != nullptr && getParent() == ridden) {
+        ridden->setLocalZOrder(ridden->getLocalZOrder() - kRiddenZOrderRaise);
+        ridden->lockState = 0;
+    }
     ridden = nullptr;
 }
 
 void SquidNode::jumpToNode(LetterNode* letter) {
-    LetterNode* old = ridden;
+    LetterNode* old = getParent() == ridden ? ridden : nullptr;
     leaveLetter();
 
     engine::RefPtr<SquidNode> keep(this);
@@ -112,7 +113,7 @@ void SquidNode::hit(int n) {
     if (!destroyed())
         return;
     // The flight to the task icon starts where the squid was seen.
-    if (ridden != nullptr)
+    if (ridden != nullptr && getParent() == ridden)
         setPosition(ridden->getPosition());
     leaveLetter();
     engine::RefPtr<SquidNode> keep(this);

@@ -1,10 +1,14 @@
 #include "game/tasks/TaskClasses.h"
 
+#include "game/tasks/BossTask.h"
+#include "game/tasks/SquidTask.h"
 #include "game/tasks/TaskType.h"
 #include "game/tasks/TilesTask.h"
 #include "game/tasks/UseLetterNodeTask.h"
 
 void connectTaskClasses() {
+    taskTypeSetCreator(TaskType::Boss, &BossTask::create);
+    taskTypeSetCreator(TaskType::Squid, &SquidTask::create);
     taskTypeSetCreator(TaskType::Tiles, []() -> BaseTask* { return TilesTask::create(); });
     taskTypeSetCreator(TaskType::UseLetterNode, &UseLetterNodeTask::create);
 }
