@@ -116,6 +116,8 @@ TEST_F(BossTaskTest, DamageReachingTheHitPointsDefeatsTheBossWhichFliesOff) {
     makeTask(50);
     const int quests = DailyQuestManager::getInstance()->getValue(DailyQuestType::defeatBosses);
     boss()->hits = 48;
+    // The upper-left part where the board would have put it.
+    task_->nodes.front()->setPosition(boardCellX(2), boardCellY(5));
     playedSounds();
 
     enterLetters({{4, 4}, {4, 5}});
@@ -192,7 +194,7 @@ TEST_F(BossLevelTest, TheBossStandsOnTheCentreOfTheBoardAndTapsOnItsCellsReachIt
                   part);
         EXPECT_TRUE(part->used());
     }
-    scene_->touchHandled(field()->convertToWorldSpace(task()->nodes.back()->getPosition()));
+    scene_->touchHandled(task()->nodes.back()->getPosition());
     EXPECT_TRUE(boss->touchAnimating);
     EXPECT_TRUE(scene_->getSelectedLetters().empty());
 }
