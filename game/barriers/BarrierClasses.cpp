@@ -1,6 +1,8 @@
 #include "game/barriers/BarrierClasses.h"
 
 #include "game/barriers/BarrierType.h"
+#include "game/barriers/BombBarrier.h"
+#include "game/barriers/LetterBombBarrier.h"
 #include "game/barriers/TrashBarrier.h"
 #include "game/barriers/WallBarrier.h"
 
@@ -16,4 +18,6 @@ BaseBarrier* make() {
 void connectBarrierClasses() {
     barrierTypeSetCreator(BarrierType::Trash, &make<TrashBarrier>);
     barrierTypeSetCreator(BarrierType::Wall, &make<WallBarrier>);
+    barrierTypeSetCreator(BarrierType::Bomb, &make<BombBarrier>);
+    barrierTypeSetCreator(BarrierType::LetterBomb, &make<LetterBombBarrier>);
 }

@@ -106,7 +106,7 @@ class GameScene : public BaseScene, public PlayScene, public WalkerGameSceneProt
     void showWordTaskTipIfNeeded();
 
     // Animations.
-    void showBoomAnimation();
+    void showBoomAnimation() override;
     void waveAnimation(const std::function<void(GameNode*)>& callback);
     void startWordHintAnimation();
     void stopWordHintAnimation();

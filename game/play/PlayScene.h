@@ -26,6 +26,8 @@ class PlayScene {
     virtual engine::Node* boardNode() { return nullptr; }
     // The object at index row of the column's objects (bottom first), null when there is none.
     virtual GameNode* getNode(int column, int row) const { return nullptr; }
+    // Shakes the whole scene once, for an explosion; nothing for a scene that draws nothing.
+    virtual void showBoomAnimation() {}
 
   protected:
     ~PlayScene() = default;

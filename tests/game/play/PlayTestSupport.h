@@ -163,7 +163,9 @@ class FakePlayScene : public PlayScene {
     std::vector<LetterNode*> usableLetters() override { return letters; }
     engine::Vec2 convertGamePosToWorldPos(GamePos cell) override { return {cell.x * 100, cell.y * 100}; }
     engine::Vec2 getWorldPosForTip(GameTipType type) override { return {static_cast<float>(type), -1}; }
+    void showBoomAnimation() override { ++booms; }
     std::vector<LetterNode*> letters;
+    int booms = 0;
 };
 
 // Set bonuses and quest reports of the test's choosing.

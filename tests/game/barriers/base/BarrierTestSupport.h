@@ -13,6 +13,7 @@
 #include "game/app/NodeFactory.h"
 #include "game/barriers/BarrierClasses.h"
 #include "game/barriers/BaseBarrier.h"
+#include "game/barriers/BoardEffects.h"
 #include "game/play/GameNode.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/HintManager.h"
@@ -93,6 +94,13 @@ class BarrierTest : public play_testing::PlayTest {
             if (node->destroyed() && node->getParent() != nullptr)
                 node->removeFromParent();
         }
+    }
+
+    // The hit effects playing on the board.
+    size_t effectsOnBoard() const {
+        return std::count_if(
+            board->getChildren().begin(), board->getChildren().end(),
+            [](engine::Node* child) { return child->getLocalZOrder() == kBoardEffectZOrder; });
     }
 
     static bool showsPicture(GameNode* node, TextureName name) {

@@ -139,6 +139,10 @@ TEST_F(BaseBarrierTest, EachLetterNextToAnObjectHitsItOnceAndTheHitSoundPlaysOnc
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_NE(sounds[0].find("barrier_wall_hit"), std::string::npos) << sounds[0];
     EXPECT_TRUE(showsPicture(touched, TextureName::nodeWallArmor2));
+    // Five bricks burst off each wall hit and are gone once they have flown.
+    EXPECT_EQ(effectsOnBoard(), 10u);
+    run(1.6f);
+    EXPECT_EQ(effectsOnBoard(), 0u);
 
     // A word that touches nothing is silent.
     walls->update({letterAt("x", {5, 9})});

@@ -27,6 +27,10 @@ TEST_F(ReusableBarriersTest, ATrashBlockClearedByAWordIsWholeAgainAtTheSecondWor
     const std::vector<std::string> sounds = playedSounds();
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_NE(sounds[0].find("barrier_trash_hit"), std::string::npos) << sounds[0];
+    EXPECT_EQ(effectsOnBoard(), 1u);
+    run(0.6f);
+    EXPECT_EQ(effectsOnBoard(), 0u);
+    EXPECT_FLOAT_EQ(block->getScaleY(), 1);
 
     std::vector<LetterNode*> twoSides;
     for (GamePos cell : getNeighbors(block->gamePos)) {

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "game/app/DebugLog.h"
+#include "game/barriers/BarrierClasses.h"
+#include "game/barriers/BaseBarrier.h"
+#include "game/barriers/BaseBombBarrier.h"
+#include "game/play/GamePlayFactory.h"
+#include "game/play/GameScene.h"
+#include "game/play/Walker.h"
+#include "game/play/WalkerGameBridge.h"
+#include "tests/game/play/scene/GameSceneTestSupport.h"
+
+namespace {
+
+constexpr int kWordsToWin = 14;
+
+// A task done after a number of words. While a barrier has an object on the board it leaves the hints to
+// the barriers, so the bot plays by them; otherwise it asks for any short word.
+class WordsTask : public BaseTask {
+  public:
+    WordsTask() = default;
+    static BaseTask* make() { return engine::createInitialized<WordsTask>(); }
+
+    void config(int difficulty) override {}
+    void reset() override { words = 0; }
+    std::string taskInfo() override { return "words"; }
+    void entered(const std::string& word, const std::vector<LetterNode*>& letters) override { ++words; }
+    bool completed() override { return words >= kWordsToWin; }
+    int baseScores() override { return words; }
+    int leftCount() override { return kWordsToWin - words; }
+    engine::Node* createTaskIcon() override { return nullptr; }
+    void getWordHints(const std::vector<LetterNode*>& letters, WordHintsCallback done) override {
+        for (BaseBarrier* barrier : GamePlayManager::getInstance()->getBarriers()) {
+            if (!barrier->getActiveNodes().empty()) {
+                done({});
+                return;
+            }
+        }
+        std::vector<std::string> board;
+        for (LetterNode* letter : letters)
+            board.push_back(letter->getLetter());
+        HintManager::getInstance()->wordsHint(WordHintType::minLength, 3, {}, board, std::move(done));
+    }
+
+    int words = 0;
+};
+
+// The autoplay bot on levels with the game's barriers and the built English dictionary.
+class BarrierLevelsTest : public scene_testing::GameSceneTest {
+  protected:
+    bool realDictionary() const override { return true; }
+
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        for (TaskType kind : taskTypeAllTypesExcept({}))
+            taskTypeSetCreator(kind, &WordsTask::make);
+        connectBarrierClasses();
+        Walker::getInstance()->setGame(&bridge_);
+        setDebugLogSink([this](const std::string& tag, const std::string& text) { logged_.push_back(text); });
+    }
+    void TearDown() override {
+        Walker::getInstance()->turnOn(false);
+        Walker::getInstance()->setGame(nullptr);
+        setDebugLogSink(nullptr);
+        GameSceneTest::TearDown();
+    }
+
+    // The first level from the kind's first one whose barriers hold the kind.
+    static int levelWith(BarrierType kind) {
+        const GamePlayFactory* factory = GamePlayFactory::getInstance();
+        for (int level = barrierTypeMinLevel(kind); level < barrierTypeMinLevel(kind) + 100; ++level) {
+            const std::vector<BarrierType> kinds = factory->barrierTypes(level, factory->taskTypes(level));
+            if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end())
+                return level;
+        }
+        return 0;
+    }
+
+    void botWinsLevelWith(BarrierType kind) {
+        const int level = levelWith(kind);
+        ASSERT_GT(level, 0);
+        enterLevel(level);
+        BaseBarrier* found = nullptr;
+        for (BaseBarrier* barrier : GamePlayManager::getInstance()->getBarriers()) {
+            if (barrier->getType() == kind)
+                found = barrier;
+        }
+        ASSERT_NE(found, nullptr);
+        ASSERT_FALSE(found->nodes.empty());
+        EXPECT_FALSE(found->getActiveNodes().empty());
+        engine::RefPtr<BaseBarrier> keep(found);
+
+        Walker::getInstance()->setup();
+        const int won = Walker::getInstance()->getFinishedLevels();
+        Walker::getInstance()->turnOn(true);
+        ASSERT_TRUE(Walker::getInstance()->isTurnedOn());
+        for (int chunk = 0; chunk < 120 && Walker::getInstance()->getFinishedLevels() == won; ++chunk)
+            advance(5);
+
+        EXPECT_EQ(Walker::getInstance()->getFinishedLevels(), won + 1);
+        ASSERT_FALSE(logged_.empty());
+        EXPECT_NE(logged_.back().find(barrierTypeDebugName(kind) + " count "), std::string::npos)
+            << logged_.back();
+        EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), level + 1);
+        // The bot's words went at the barrier's objects: some were hit.
+        const bool anyHit = std::any_of(found->nodes.begin(), found->nodes.end(),
+                                        [](GameNode* node) { return node->hits > 0; });
+        EXPECT_TRUE(anyHit);
+    }
+
+    WalkerGameBridge bridge_;
+    std::vector<std::string> logged_;
+};
+
+TEST_F(BarrierLevelsTest, BotWinsAWallLevel) {
+    botWinsLevelWith(BarrierType::Wall);
+}
+
+TEST_F(BarrierLevelsTest, BotWinsATrashLevel) {
+    botWinsLevelWith(BarrierType::Trash);
+}
+
+TEST_F(BarrierLevelsTest, BotWinsABombLevel) {
+    botWinsLevelWith(BarrierType::Bomb);
+}
+
+TEST_F(BarrierLevelsTest, BotWinsALetterBombLevel) {
+    botWinsLevelWith(BarrierType::LetterBomb);
+}
+
+}  // namespace
