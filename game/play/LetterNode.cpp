@@ -35,6 +35,13 @@ LetterNode* LetterNode::create() {
     return engine::createInitialized<LetterNode>();
 }
 
+LetterNode* LetterNode::clone() const {
+    LetterNode* copy = create();
+    if (copy != nullptr)
+        copy->setLetter(letter);
+    return copy;
+}
+
 bool LetterNode::init() {
     if (!GameNode::init())
         return false;

@@ -11,6 +11,9 @@ class LetterNode : public GameNode {
   public:
     static LetterNode* create();
     LetterNode() = default;
+    // A new tile that looks like this one, for a copy that flies off the board; special tiles copy what
+    // they show beyond the letter.
+    virtual LetterNode* clone() const;
 
     bool init() override;
     void setupUI();
