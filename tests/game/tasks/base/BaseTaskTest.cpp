@@ -13,49 +13,17 @@
 #include "game/play/GamePlayManager.h"
 #include "game/play/PlayScene.h"
 #include "game/tasks/TaskInfoNode.h"
+#include "tests/game/tasks/base/FlightScene.h"
 #include "tests/game/ui/UiTest.h"
 
 namespace {
 
+using task_testing::FlightScene;
 constexpr float kT = 1.0f;
 constexpr int kFlightZ = 25000;
 constexpr int kTrailZ = 24999;
 // An object whose task shows no flight for it.
 constexpr int kGroundedArmor = 7;
-
-// A level scene with a board and a task bar at known places.
-class FlightScene : public engine::Scene, public PlayScene {
-  public:
-    static FlightScene* create() { return engine::createInitialized<FlightScene>(); }
-    bool init() override {
-        if (!Scene::init())
-            return false;
-        board = engine::Node::create();
-        board->setPosition({160, 240});
-        addChild(board);
-        bar = engine::Node::create();
-        bar->setPosition({100, 400});
-        addChild(bar);
-        return true;
-    }
-    std::vector<LetterNode*> usableLetters() override { return {}; }
-    engine::Vec2 convertGamePosToWorldPos(GamePos cell) override { return {}; }
-    engine::Vec2 getWorldPosForTip(GameTipType type) override { return {}; }
-    engine::Node* sceneNode() override { return this; }
-    engine::Node* boardNode() override { return board; }
-
-    std::vector<engine::Node*> childrenAt(int z) const {
-        std::vector<engine::Node*> found;
-        for (engine::Node* child : getChildren()) {
-            if (child->getLocalZOrder() == z)
-                found.push_back(child);
-        }
-        return found;
-    }
-
-    engine::Node* board = nullptr;
-    engine::Node* bar = nullptr;
-};
 
 class BoardObject : public GameNode {
   public:
