@@ -1,22 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/app/DebugLog.h"
 #include "game/play/GameScene.h"
 #include "game/play/Walker.h"
 #include "game/play/WalkerGameBridge.h"
+#include "game/tasks/TaskClasses.h"
 #include "game/tasks/TilesTask.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
 
 namespace {
 
-// The autoplay bot on a tiles level with the built English dictionary.
+// The autoplay bot on the first levels, which have floor tiles, with the game's own task classes and the
+// built English dictionary.
 class TilesLevelTest : public scene_testing::GameSceneTest {
   protected:
     bool realDictionary() const override { return true; }
 
     void SetUp() override {
         GameSceneTest::SetUp();
-        taskTypeSetCreator(TaskType::Tiles, []() -> BaseTask* { return TilesTask::create(); });
+        connectTaskClasses();
         Walker::getInstance()->setGame(&bridge_);
         setDebugLogSink([this](const std::string& tag, const std::string& text) { logged_.push_back(text); });
     }
@@ -27,35 +31,45 @@ class TilesLevelTest : public scene_testing::GameSceneTest {
         GameSceneTest::TearDown();
     }
 
+    // Keeps every tiles task the levels compose.
+    void noteTilesTasks() {
+        for (BaseTask* task : GamePlayManager::getInstance()->getTasks()) {
+            auto* tiles = dynamic_cast<TilesTask*>(task);
+            if (tiles != nullptr && std::find(seen_.begin(), seen_.end(), tiles) == seen_.end())
+                seen_.emplace_back(tiles);
+        }
+    }
+
     WalkerGameBridge bridge_;
     std::vector<std::string> logged_;
+    std::vector<engine::RefPtr<TilesTask>> seen_;
 };
 
-TEST_F(TilesLevelTest, BotClearsTheTilesByWords) {
+TEST_F(TilesLevelTest, BotClearsTheTilesOfTheFirstTwoLevelsByWords) {
     enterLevel(1);
-    const std::vector<BaseTask*> tasks = GamePlayManager::getInstance()->getTasks();
-    ASSERT_EQ(tasks.size(), 1u);
-    auto* task = dynamic_cast<TilesTask*>(tasks.front());
-    ASSERT_NE(task, nullptr);
-    task->retain();
-    const int layers = task->leftCount();
-    ASSERT_GT(layers, 0);
+    noteTilesTasks();
+    ASSERT_EQ(seen_.size(), 1u);
+    ASSERT_GT(seen_.front()->leftCount(), 0);
 
     Walker::getInstance()->setup();
     const int won = Walker::getInstance()->getFinishedLevels();
     Walker::getInstance()->turnOn(true);
     ASSERT_TRUE(Walker::getInstance()->isTurnedOn());
-    for (int chunk = 0; chunk < 120 && Walker::getInstance()->getFinishedLevels() == won; ++chunk)
-        advance(5);
+    for (int second = 0; second < 1200 && Walker::getInstance()->getFinishedLevels() < won + 2; ++second) {
+        advance(1);
+        noteTilesTasks();
+    }
 
-    EXPECT_EQ(Walker::getInstance()->getFinishedLevels(), won + 1);
-    ASSERT_FALSE(logged_.empty());
-    EXPECT_NE(logged_.back().find("level 1, difficulty 45\ntaskTiles count"), std::string::npos)
-        << logged_.back();
-    EXPECT_TRUE(task->completed());
-    EXPECT_EQ(task->leftCount(), 0);
-    EXPECT_GE(UserInfoManager::getInstance()->gameData()->getLevel(), 2);
-    task->release();
+    EXPECT_EQ(Walker::getInstance()->getFinishedLevels(), won + 2);
+    EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), 3);
+    ASSERT_EQ(seen_.size(), 2u) << "each level has its own tiles";
+    for (const auto& task : seen_) {
+        EXPECT_TRUE(task->completed());
+        EXPECT_EQ(task->leftCount(), 0);
+    }
+    ASSERT_GE(logged_.size(), 2u);
+    EXPECT_NE(logged_[logged_.size() - 2].find("level 1, difficulty 45\n"), std::string::npos);
+    EXPECT_NE(logged_.back().find("level 2, difficulty 45\n"), std::string::npos);
 }
 
 }  // namespace
