@@ -59,6 +59,13 @@ class TilesLayoutTest : public play_testing::PlayTest {
     static TilesLayoutManager* manager() { return TilesLayoutManager::getInstance(); }
 };
 
+TEST_F(TilesLayoutTest, ThicknessesFollowTheBoardsSides) {
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 10}, {2, 6},  {3, 4},  {4, 4},  {5, 1},  {6, 1}, {7, 4},
+                                         {8, 2}, {9, 6},  {10, 4}, {11, 2}, {12, 2}, {13, 2}, {14, 4}};
+    for (const auto& [kind, thickness] : cases)
+        EXPECT_EQ(TilesLayoutTypeMaxThickness(static_cast<L>(kind)), thickness) << "kind " << kind;
+}
+
 TEST_F(TilesLayoutTest, KindsKeepToTheBoardWithTheirSizes) {
     const struct {
         TilesLayout layout;
