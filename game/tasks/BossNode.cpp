@@ -79,6 +79,8 @@ void BossNode::reset() {
     moveToBlockCentre();
     if (getParent() != nullptr)
         return;
+    // Leaving the field stopped the timer that would have ended a tap reaction.
+    touchAnimating = false;
     if (GameScene* scene = runningGameScene())
         scene->getGameFieldNode()->addChild(this, kBackOnBoardZOrder);
 }

@@ -161,6 +161,8 @@ TEST_F(BossCreatureTest, ResetAfterTheDefeatPutsTheBossBackAtFullHealthOnTheSame
     enterLevel(1);
     BossNode* boss = makeBoss(10);
     engine::RefPtr<BossNode> keep(boss);
+    // Defeated while it still reacts to a tap.
+    boss->handleTouch();
     boss->hit(10);
     ASSERT_EQ(boss->getParent(), nullptr);
     boss->reset();
@@ -170,6 +172,9 @@ TEST_F(BossCreatureTest, ResetAfterTheDefeatPutsTheBossBackAtFullHealthOnTheSame
     EXPECT_FLOAT_EQ(health(boss), 100);
     EXPECT_EQ(boss->getPosition(), engine::Vec2(0, 0));
     EXPECT_TRUE(shows(boss->getBackgroundSprite(), TextureName::nodeBoss));
+    boss->wasHit = false;
+    boss->handleTouch();
+    EXPECT_TRUE(idlePlaying(boss)) << "taps reach the boss again";
 }
 
 TEST_F(BossCreatureTest, TheFlyingBossShowsTheHurtMouthThenTheSadOne) {

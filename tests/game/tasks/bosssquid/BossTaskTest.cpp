@@ -8,6 +8,7 @@
 #include "game/tasks/BossGameNode.h"
 #include "game/tasks/BossNode.h"
 #include "game/tasks/BossTask.h"
+#include "game/tasks/TaskInfoNode.h"
 #include "tests/game/tasks/bosssquid/BossSquidTestSupport.h"
 
 namespace {
@@ -211,6 +212,8 @@ TEST_F(BossLevelTest, TheLastBlowWinsTheLevelAfterTheFlightAndARestartBringsTheB
     EXPECT_TRUE(task()->completed());
     advance(1.5f);
     EXPECT_EQ(alertWithTag(NodeTag::levelCompletedAlert), nullptr) << "the alert waits for the flight";
+    ASSERT_NE(task()->taskInfoNode, nullptr);
+    EXPECT_EQ(task()->taskInfoNode->leftCount, 0) << "the widget shows the defeat once the flight is on";
     advance(1.0f);
     EXPECT_NE(alertWithTag(NodeTag::levelCompletedAlert), nullptr);
     for (int column : {2, 3})
@@ -222,6 +225,7 @@ TEST_F(BossLevelTest, TheLastBlowWinsTheLevelAfterTheFlightAndARestartBringsTheB
     EXPECT_EQ(boss->getLocalZOrder(), 900);
     EXPECT_EQ(boss->hits, 0);
     EXPECT_FALSE(task()->completed());
+    EXPECT_EQ(task()->taskInfoNode->leftCount, 1);
     for (GameNode* part : task()->nodes)
         EXPECT_EQ(scene_->getNode(static_cast<int>(part->gamePos.x), static_cast<int>(part->gamePos.y)),
                   part);
