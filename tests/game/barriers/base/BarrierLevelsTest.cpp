@@ -76,24 +76,34 @@ class BarrierLevelsTest : public scene_testing::GameSceneTest {
         return 0;
     }
 
+    // The barrier of the kind on the level entered.
+    static BaseBarrier* barrierOf(BarrierType kind) {
+        for (BaseBarrier* barrier : GamePlayManager::getInstance()->getBarriers()) {
+            if (barrier->getType() == kind)
+                return barrier;
+        }
+        return nullptr;
+    }
+
+    void startBot() {
+        Walker::getInstance()->setup();
+        won_ = Walker::getInstance()->getFinishedLevels();
+        Walker::getInstance()->turnOn(true);
+        ASSERT_TRUE(Walker::getInstance()->isTurnedOn());
+    }
+
     void botWinsLevelWith(BarrierType kind) {
         const int level = levelWith(kind);
         ASSERT_GT(level, 0);
         enterLevel(level);
-        BaseBarrier* found = nullptr;
-        for (BaseBarrier* barrier : GamePlayManager::getInstance()->getBarriers()) {
-            if (barrier->getType() == kind)
-                found = barrier;
-        }
+        BaseBarrier* found = barrierOf(kind);
         ASSERT_NE(found, nullptr);
         ASSERT_FALSE(found->nodes.empty());
         EXPECT_FALSE(found->getActiveNodes().empty());
         engine::RefPtr<BaseBarrier> keep(found);
 
-        Walker::getInstance()->setup();
-        const int won = Walker::getInstance()->getFinishedLevels();
-        Walker::getInstance()->turnOn(true);
-        ASSERT_TRUE(Walker::getInstance()->isTurnedOn());
+        startBot();
+        const int won = won_;
         for (int chunk = 0; chunk < 120 && Walker::getInstance()->getFinishedLevels() == won; ++chunk)
             advance(5);
 
@@ -110,10 +120,34 @@ class BarrierLevelsTest : public scene_testing::GameSceneTest {
 
     WalkerGameBridge bridge_;
     std::vector<std::string> logged_;
+    int won_ = 0;
 };
 
 TEST_F(BarrierLevelsTest, BotWinsAWallLevel) {
     botWinsLevelWith(BarrierType::Wall);
+}
+
+TEST_F(BarrierLevelsTest, WallsKeepTheirCellsWhileTheBoardFallsAroundThem) {
+    enterLevel(levelWith(BarrierType::Wall));
+    BaseBarrier* walls = barrierOf(BarrierType::Wall);
+    ASSERT_NE(walls, nullptr);
+    std::vector<GamePos> cells;
+    for (GameNode* wall : walls->nodes)
+        cells.push_back(wall->gamePos);
+    startBot();
+    while (scene_->getEnteredWords().size() < 6 && Walker::getInstance()->getFinishedLevels() == won_)
+        advance(1);
+    ASSERT_GE(scene_->getEnteredWords().size(), 6u);
+    int standing = 0;
+    for (size_t i = 0; i < walls->nodes.size(); ++i) {
+        GameNode* wall = walls->nodes[i];
+        if (!wall->used())
+            continue;
+        ++standing;
+        EXPECT_EQ(wall->gamePos, cells[i]);
+        EXPECT_EQ(scene_->getNode(static_cast<int>(cells[i].x), static_cast<int>(cells[i].y)), wall);
+    }
+    EXPECT_GT(standing, 0);
 }
 
 TEST_F(BarrierLevelsTest, BotWinsATrashLevel) {
