@@ -7,8 +7,8 @@
 #include "game/app/Constants.h"
 #include "game/app/NodeFactory.h"
 #include "game/play/GamePlayManager.h"
-#include "game/play/GameScene.h"
 #include "game/play/LetterNode.h"
+#include "game/play/PlayScene.h"
 
 namespace {
 constexpr float kDamageStepDuration = 0.3f;
@@ -26,8 +26,9 @@ bool MultiHitNode::init() {
 }
 
 void MultiHitNode::showDamage() {
-    auto* scene = dynamic_cast<GameScene*>(GamePlayManager::getInstance()->gameScene);
-    if (scene == nullptr || scene->getGameFieldNode() == nullptr)
+    PlayScene* scene = GamePlayManager::getInstance()->gameScene;
+    engine::Node* board = scene != nullptr ? scene->boardNode() : nullptr;
+    if (board == nullptr)
         return;
     for (GamePos cell : getNeighbors(gamePos)) {
         auto* letter =
@@ -38,7 +39,7 @@ void MultiHitNode::showDamage() {
         damage->setScale(kVanishedScale);
         // On the border between the block and the tile.
         damage->setPosition(getPosition() + (cell - gamePos) * (GAME::OBJECT_SIZE * 0.5f));
-        scene->getGameFieldNode()->addChild(damage);
+        board->addChild(damage);
         damage->runAction(engine::Sequence::create(
             engine::ScaleTo::create(kDamageStepDuration, 1),
             engine::ScaleTo::create(kDamageStepDuration, kVanishedScale), engine::RemoveSelf::create()));

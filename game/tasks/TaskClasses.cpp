@@ -1,9 +1,15 @@
 #include "game/tasks/TaskClasses.h"
 
 #include "game/tasks/BossTask.h"
+#include "game/tasks/CoinTask.h"
+#include "game/tasks/GoldTask.h"
+#include "game/tasks/MonsterTask.h"
+#include "game/tasks/MultiHitTask.h"
+#include "game/tasks/PearlTask.h"
 #include "game/tasks/SquidTask.h"
 #include "game/tasks/TaskType.h"
 #include "game/tasks/TilesTask.h"
+#include "game/tasks/TrashTask.h"
 #include "game/tasks/UseLetterNodeTask.h"
 #include "game/tasks/words/LetterCountTask.h"
 #include "game/tasks/words/WordsExactLengthTask.h"
@@ -17,4 +23,10 @@ void connectTaskClasses() {
     taskTypeSetCreator(TaskType::UseLetterNode, &UseLetterNodeTask::create);
     taskTypeSetCreator(TaskType::WordsMinLength, &WordsMinLengthTask::create);
     taskTypeSetCreator(TaskType::WordsExactLength, &WordsExactLengthTask::create);
+    taskTypeSetCreator(TaskType::Pearl, []() -> BaseTask* { return PearlTask::create(); });
+    taskTypeSetCreator(TaskType::Gold, []() -> BaseTask* { return GoldTask::create(); });
+    taskTypeSetCreator(TaskType::Trash, []() -> BaseTask* { return TrashTask::create(); });
+    taskTypeSetCreator(TaskType::Coin, []() -> BaseTask* { return CoinTask::create(); });
+    taskTypeSetCreator(TaskType::Monster, []() -> BaseTask* { return MonsterTask::create(); });
+    taskTypeSetCreator(TaskType::MultiHit, []() -> BaseTask* { return MultiHitTask::create(); });
 }
