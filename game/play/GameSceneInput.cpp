@@ -167,12 +167,16 @@ std::vector<LetterNode*> GameScene::findLetterNodes(const std::string& text) {
 }
 
 void GameScene::inputHint(const std::string& text, bool finishAnimation) {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    // A typing cut short by this one never reaches its closing enable, so it is given back here.
+    if (scheduler->isScheduled(kInputHintKey, static_cast<engine::Ref*>(this)))
+        setEnabled(true);
     clearWord();
     const std::vector<LetterNode*> letters = findLetterNodes(text);
     if (finishAnimation)
         finishWordHintAnimation(letters);
     auto counter = std::make_shared<size_t>(0);
-    engine::Director::getInstance()->getScheduler()->schedule(
+    scheduler->schedule(
         [this, letters, counter](float) {
             if (*counter < letters.size()) {
                 LetterNode* letter = letters[*counter];

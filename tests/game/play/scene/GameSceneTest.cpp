@@ -507,6 +507,22 @@ TEST_F(GameSceneTest, WordTaskTipTypesItsWordWithItsOwnDisableRequest) {
     EXPECT_EQ(scene->getDisableCount(), before);
 }
 
+TEST_F(GameSceneTest, AHintTypedOverAnotherTypingGivesBackBothDisableRequests) {
+    GameScene* scene = enterLevel(1);
+    pressOk();
+    writeBottomRow(scene, "cat");
+    const int before = scene->getDisableCount();
+    scene->setEnabled(false);
+    scene->inputHint("cat", false);
+    advance(0.06f);
+    scene->setEnabled(false);
+    scene->inputHint("act", false);
+    advance(0.5f);
+    EXPECT_EQ(scene->getCurrentWord(), "act");
+    EXPECT_EQ(scene->getDisableCount(), before);
+    EXPECT_TRUE(scene->isEnabled());
+}
+
 }  // namespace
 
 namespace {
