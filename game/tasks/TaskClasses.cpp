@@ -12,6 +12,9 @@
 #include "game/tasks/TrashTask.h"
 #include "game/tasks/UseLetterNodeTask.h"
 #include "game/tasks/words/LetterCountTask.h"
+#include "game/tasks/words/WordsBeginWithTask.h"
+#include "game/tasks/words/WordsChainTask.h"
+#include "game/tasks/words/WordsContainTask.h"
 #include "game/tasks/words/WordsExactLengthTask.h"
 #include "game/tasks/words/WordsMinLengthTask.h"
 
@@ -29,4 +32,7 @@ void connectTaskClasses() {
     taskTypeSetCreator(TaskType::Coin, []() -> BaseTask* { return CoinTask::create(); });
     taskTypeSetCreator(TaskType::Monster, []() -> BaseTask* { return MonsterTask::create(); });
     taskTypeSetCreator(TaskType::MultiHit, []() -> BaseTask* { return MultiHitTask::create(); });
+    taskTypeSetCreator(TaskType::WordsContain, &WordsContainTask::create);
+    taskTypeSetCreator(TaskType::WordsBeginWith, &WordsBeginWithTask::create);
+    taskTypeSetCreator(TaskType::WordsChain, &WordsChainTask::create);
 }
