@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -161,11 +162,16 @@ class BoardLetter : public LetterNode {
 class FakePlayScene : public PlayScene {
   public:
     std::vector<LetterNode*> usableLetters() override { return letters; }
+    GameNode* getNode(int column, int row) const override {
+        const auto found = board.find({column, row});
+        return found == board.end() ? nullptr : found->second;
+    }
     engine::Vec2 convertGamePosToWorldPos(GamePos cell) override { return {cell.x * 100, cell.y * 100}; }
     engine::Vec2 getWorldPosForTip(GameTipType type) override { return {static_cast<float>(type), -1}; }
     void showBoomAnimation() override { ++booms; }
     std::vector<LetterNode*> letters;
     int booms = 0;
+    std::map<std::pair<int, int>, GameNode*> board;
 };
 
 // Set bonuses and quest reports of the test's choosing.
