@@ -9,6 +9,10 @@ bool CoverNode::init() {
     return true;
 }
 
+GameNode* CoverNode::coveredNode() const {
+    return dynamic_cast<GameNode*>(getParent());
+}
+
 void CoverNode::hit(int n) {
     GameNode::hit(n);
     if (destroyed())
@@ -16,7 +20,7 @@ void CoverNode::hit(int n) {
 }
 
 void CoverNode::uncover() {
-    auto* covered = dynamic_cast<GameNode*>(getParent());
+    GameNode* covered = coveredNode();
     if (covered == nullptr)
         return;
     GamePlayManager::getInstance()->uncoveredNodes.push_back(covered);
@@ -25,7 +29,7 @@ void CoverNode::uncover() {
 
 void CoverNode::reset() {
     GameNode::reset();
-    auto* covered = dynamic_cast<GameNode*>(getParent());
+    GameNode* covered = coveredNode();
     if (covered == nullptr)
         return;
     covered->lockState = 0;

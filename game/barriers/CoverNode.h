@@ -8,12 +8,17 @@ class CoverNode : public GameNode {
   public:
     // The z order of a cover among its object's children.
     static constexpr int kCoverZOrder = 1300;
+    // The z order of hit effects on the board.
+    static constexpr int kHitEffectZOrder = 27000;
 
     bool init() override;
     void hit(int n) override;
     void reset() override;
     // Takes the cover off its object; the object stays locked until the word's processing frees it.
     virtual void uncover();
+
+    // The object the cover lies on; null when it lies on none.
+    GameNode* coveredNode() const;
 
     // The lock state the covered object gets: 1 pinned in place, 2 locked but still falling.
     int lockKind = 1;

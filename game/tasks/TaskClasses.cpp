@@ -3,6 +3,7 @@
 #include "game/tasks/BossTask.h"
 #include "game/tasks/CoinTask.h"
 #include "game/tasks/GoldTask.h"
+#include "game/tasks/IceTask.h"
 #include "game/tasks/MonsterTask.h"
 #include "game/tasks/MultiHitTask.h"
 #include "game/tasks/PearlTask.h"
@@ -11,6 +12,7 @@
 #include "game/tasks/TilesTask.h"
 #include "game/tasks/TrashTask.h"
 #include "game/tasks/UseLetterNodeTask.h"
+#include "game/tasks/ViralTask.h"
 #include "game/tasks/words/LetterCountTask.h"
 #include "game/tasks/words/WordsBeginWithTask.h"
 #include "game/tasks/words/WordsChainTask.h"
@@ -35,4 +37,6 @@ void connectTaskClasses() {
     taskTypeSetCreator(TaskType::WordsContain, &WordsContainTask::create);
     taskTypeSetCreator(TaskType::WordsBeginWith, &WordsBeginWithTask::create);
     taskTypeSetCreator(TaskType::WordsChain, &WordsChainTask::create);
+    taskTypeSetCreator(TaskType::Ice, []() -> BaseTask* { return IceTask::create(); });
+    taskTypeSetCreator(TaskType::Viral, []() -> BaseTask* { return ViralTask::create(); });
 }

@@ -1,0 +1,39 @@
+#include "game/barriers/EarthNode.h"
+
+#include "engine/base/Create.h"
+#include "game/app/AnimationUtils.h"
+#include "game/app/Constants.h"
+#include "game/barriers/CoverHitPieces.h"
+
+namespace {
+
+constexpr int kClodCount = 10;
+constexpr float kClodRadius = 6;
+const engine::Color4B kClodColor(192, 145, 77, 255);
+
+}  // namespace
+
+EarthNode* EarthNode::create() {
+    return engine::createInitialized<EarthNode>();
+}
+
+bool EarthNode::init() {
+    if (!CoverNode::init())
+        return false;
+    lockKind = 2;
+    lettersOnly = false;
+    return true;
+}
+
+void EarthNode::showArmor(bool immediate) {
+    const int left = armor - hits;
+    if (left < 1 || left > GAME_PLAY_CONFIG::MAX_EARTH_ARMOR)
+        return;
+    const TextureName pictures[] = {TextureName::nodeEarthArmor1, TextureName::nodeEarthArmor2,
+                                    TextureName::nodeEarthArmor3};
+    setBackground(pictures[left - 1]);
+}
+
+void EarthNode::showHitAnimation() {
+    nodeShowPartsFallAnimation(coverHitDotRing(this, kClodCount, kClodRadius, engine::Color4F(kClodColor)));
+}
