@@ -19,7 +19,8 @@ void TrashTask::config(int difficulty) {
     const int count =
         static_cast<int>(std::min(maxTaskNodeCount(), static_cast<float>(divIntRoundUp(difficulty, armour))));
     nodeCount = count;
-    maxNodesOnBoard = count / 2;
+    // Half at a time, but never none: a lone block must still come onto the board.
+    maxNodesOnBoard = std::max(count / 2, std::min(count, 1));
     GameNodeTask::config(armour, count);
     // Blocks beyond the free cells wait in the queue and come with the refills.
     while (static_cast<int>(nodes.size()) < count) {

@@ -50,6 +50,7 @@ TEST_F(ObjectTaskConfigTest, CountsArmourBatchesAndScoresFollowTheDifficultyAndT
         {"trash on an odd level from 50", trash, 77, 45, 23, 2, 11, 23, 2, 690, 37},
         {"trash on an odd level from 100", trash, 123, 34, 12, 3, 6, 12, 3, 540, 48},
         {"trash on an even level above 100", trash, 124, 34, 34, 1, 17, 34, 1, 510, 26},
+        {"a lone trash block still comes onto the board", trash, 8, 1, 1, 1, 1, 1, 1, 15, 59},
         {"blocks: one per 2 x 2 block at most", blocks, 1, 45, 18, 2, 18, 15, INT_MAX, 1080, 45},
         {"blocks on a two-task level", blocks, 1, 34, 13, 2, 13, 13, INT_MAX, 780, 45},
         {"at least one block", blocks, 1, 1, 1, 2, 1, 1, INT_MAX, 60, 45},

@@ -167,6 +167,8 @@ TEST_P(ObjectTaskBotTest, TheBotWinsTheFirstLevelOfTheTask) {
         << logged_.back();
     EXPECT_NE(logged_.back().find(name + " count"), std::string::npos) << logged_.back();
     EXPECT_TRUE(task->completed());
+    // Coins too have been collected, not only brought down.
+    EXPECT_EQ(task->nodesLeft(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ObjectTasks, ObjectTaskBotTest,
