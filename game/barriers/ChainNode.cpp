@@ -4,8 +4,8 @@
 
 #include "engine/base/Create.h"
 #include "game/app/AnimationUtils.h"
-#include "game/app/Constants.h"
 #include "game/app/NodeFactory.h"
+#include "game/barriers/BoardEffects.h"
 
 namespace {
 
@@ -27,12 +27,8 @@ bool ChainNode::init() {
 }
 
 void ChainNode::showArmor(bool immediate) {
-    const int left = armor - hits;
-    if (left < 1 || left > GAME_PLAY_CONFIG::MAX_CHAIN_ARMOR)
-        return;
-    const TextureName pictures[] = {TextureName::nodeChainArmor1, TextureName::nodeChainArmor2,
-                                    TextureName::nodeChainArmor3};
-    setBackground(pictures[left - 1]);
+    showArmorPicture(
+        this, {TextureName::nodeChainArmor1, TextureName::nodeChainArmor2, TextureName::nodeChainArmor3});
 }
 
 void ChainNode::showHitAnimation() {
@@ -44,7 +40,7 @@ void ChainNode::showHitAnimation() {
         engine::Sprite* piece = NodeFactory::getInstance()->createSprite(TextureName::nodeChainParticle);
         piece->setRotation(kParticleTurn * static_cast<float>(i));
         piece->setPosition(covered->getPosition());
-        covered->getParent()->addChild(piece, kHitEffectZOrder);
+        covered->getParent()->addChild(piece, kBoardEffectZOrder);
         pieces.push_back(piece);
     }
     nodeShowExplosionAnimation(pieces);

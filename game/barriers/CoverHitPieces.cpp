@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/scene/DrawNode.h"
+#include "game/barriers/BoardEffects.h"
 #include "game/barriers/CoverNode.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::vector<engine::Node*> coverHitDotRing(const CoverNode* cover, int count, fl
         dot->drawDot({0, 0}, radius, color);
         dot->setPosition(covered->getPosition() +
                          engine::Vec2(kRingRadius * std::sin(angle), kRingRadius * std::cos(angle)));
-        covered->getParent()->addChild(dot, CoverNode::kHitEffectZOrder);
+        covered->getParent()->addChild(dot, kBoardEffectZOrder);
         dots.push_back(dot);
     }
     return dots;

@@ -8,8 +8,6 @@ class CoverNode : public GameNode {
   public:
     // The z order of a cover among its object's children.
     static constexpr int kCoverZOrder = 1300;
-    // The z order of hit effects on the board.
-    static constexpr int kHitEffectZOrder = 27000;
 
     bool init() override;
     void hit(int n) override;

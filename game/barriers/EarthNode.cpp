@@ -2,7 +2,7 @@
 
 #include "engine/base/Create.h"
 #include "game/app/AnimationUtils.h"
-#include "game/app/Constants.h"
+#include "game/barriers/BoardEffects.h"
 #include "game/barriers/CoverHitPieces.h"
 
 namespace {
@@ -26,12 +26,8 @@ bool EarthNode::init() {
 }
 
 void EarthNode::showArmor(bool immediate) {
-    const int left = armor - hits;
-    if (left < 1 || left > GAME_PLAY_CONFIG::MAX_EARTH_ARMOR)
-        return;
-    const TextureName pictures[] = {TextureName::nodeEarthArmor1, TextureName::nodeEarthArmor2,
-                                    TextureName::nodeEarthArmor3};
-    setBackground(pictures[left - 1]);
+    showArmorPicture(
+        this, {TextureName::nodeEarthArmor1, TextureName::nodeEarthArmor2, TextureName::nodeEarthArmor3});
 }
 
 void EarthNode::showHitAnimation() {

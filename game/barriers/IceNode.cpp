@@ -7,6 +7,7 @@
 #include "engine/scene/DrawNode.h"
 #include "game/app/AnimationUtils.h"
 #include "game/app/RandomUtils.h"
+#include "game/barriers/BoardEffects.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void IceNode::showHitAnimation() {
         shard->setLineWidth(2);
         shard->drawSolidPoly(corners, kShardColor);
         shard->setPosition(covered->getPosition());
-        covered->getParent()->addChild(shard, kHitEffectZOrder);
+        covered->getParent()->addChild(shard, kBoardEffectZOrder);
         shards.push_back(shard);
     }
     nodeShowExplosionAnimation(shards);

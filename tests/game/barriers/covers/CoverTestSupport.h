@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Create.h"
+#include "game/app/NodeFactory.h"
 #include "game/barriers/CoverNode.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/LetterNode.h"
@@ -107,6 +108,11 @@ class CoverTest : public play_testing::PlayTest {
         const auto& children = object->getChildren();
         return std::any_of(children.begin(), children.end(),
                            [](engine::Node* child) { return dynamic_cast<CoverNode*>(child) != nullptr; });
+    }
+
+    static bool showsPicture(GameNode* node, TextureName name) {
+        return node->getBackgroundSprite() != nullptr &&
+               node->getBackgroundSprite()->getTexture() == NodeFactory::getInstance()->textureForName(name);
     }
 
     size_t eventCount(const std::string& category) const {

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/app/DebugLog.h"
+#include "game/barriers/BarrierClasses.h"
+#include "game/barriers/BaseBarrier.h"
+#include "game/play/GamePlayFactory.h"
+#include "game/play/GameScene.h"
+#include "game/play/Walker.h"
+#include "game/play/WalkerGameBridge.h"
+#include "game/tasks/CoverTask.h"
+#include "game/tasks/TaskClasses.h"
+#include "tests/game/play/scene/GameSceneTestSupport.h"
+
+namespace {
+
+// A task done once no barrier of the level has a cover left; it leaves the word hints to the barriers.
+class CoversGoneTask : public BaseTask {
+  public:
+    CoversGoneTask() = default;
+    static BaseTask* make() { return engine::createInitialized<CoversGoneTask>(); }
+
+    void config(int difficulty) override {}
+    void reset() override {}
+    std::string taskInfo() override { return "covers"; }
+    void entered(const std::string& word, const std::vector<LetterNode*>& letters) override {}
+    bool completed() override { return leftCount() == 0; }
+    int baseScores() override { return 0; }
+    int leftCount() override {
+        int left = 0;
+        for (BaseBarrier* barrier : GamePlayManager::getInstance()->getBarriers())
+            left += static_cast<int>(std::count_if(barrier->nodes.begin(), barrier->nodes.end(),
+                                                   [](GameNode* node) { return !node->destroyed(); }));
+        return left;
+    }
+    engine::Node* createTaskIcon() override { return nullptr; }
+    void getWordHints(const std::vector<LetterNode*>& letters, WordHintsCallback done) override { done({}); }
+};
+
+// The autoplay bot on levels with covers, with the built English dictionary.
+class CoverLevelsTest : public scene_testing::GameSceneTest {
+  protected:
+    bool realDictionary() const override { return true; }
+
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        connectBarrierClasses();
+        Walker::getInstance()->setGame(&bridge_);
+        setDebugLogSink([](const std::string& tag, const std::string& text) {});
+    }
+    void TearDown() override {
+        Walker::getInstance()->turnOn(false);
+        Walker::getInstance()->setGame(nullptr);
+        setDebugLogSink(nullptr);
+        GameSceneTest::TearDown();
+    }
+
+    // The first level from the kind's first one whose composition holds the kind.
+    template <typename Kind, typename Kinds>
+    static int levelWith(Kind kind, int firstLevel, Kinds kindsOf) {
+        for (int level = firstLevel; level < firstLevel + 200; ++level) {
+            const std::vector<Kind> kinds = kindsOf(level);
+            if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end())
+                return level;
+        }
+        return 0;
+    }
+
+    // Lets the bot play until it has won one level or the time is up.
+    bool botWinsOneLevel() {
+        Walker::getInstance()->setup();
+        const int won = Walker::getInstance()->getFinishedLevels();
+        Walker::getInstance()->turnOn(true);
+        for (int chunk = 0; chunk < 160 && Walker::getInstance()->getFinishedLevels() == won; ++chunk)
+            advance(5);
+        return Walker::getInstance()->getFinishedLevels() == won + 1;
+    }
+
+    void botClearsTheCoversOf(BarrierType kind) {
+        for (TaskType task : taskTypeAllTypesExcept({}))
+            taskTypeSetCreator(task, &CoversGoneTask::make);
+        const GamePlayFactory* factory = GamePlayFactory::getInstance();
+        const int level = levelWith(kind, barrierTypeMinLevel(kind), [factory](int at) {
+            return factory->barrierTypes(at, factory->taskTypes(at));
+        });
+        ASSERT_GT(level, 0);
+        enterLevel(level);
+        engine::RefPtr<BaseBarrier> barrier;
+        for (BaseBarrier* made : GamePlayManager::getInstance()->getBarriers()) {
+            if (made->getType() == kind)
+                barrier = made;
+        }
+        ASSERT_TRUE(barrier);
+        ASSERT_FALSE(barrier->getActiveNodes().empty());
+
+        ASSERT_TRUE(botWinsOneLevel()) << "level " << level;
+        EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), level + 1);
+        for (GameNode* cover : barrier->nodes)
+            EXPECT_TRUE(cover->destroyed());
+    }
+
+    // With the game's own task classes.
+    void botWinsTheFirstLevelOf(TaskType kind) {
+        connectTaskClasses();
+        const GamePlayFactory* factory = GamePlayFactory::getInstance();
+        const int level =
+            levelWith(kind, taskTypeMinLevel(kind), [factory](int at) { return factory->taskTypes(at); });
+        ASSERT_GT(level, 0);
+        enterLevel(level);
+        engine::RefPtr<BaseTask> task;
+        for (BaseTask* made : GamePlayManager::getInstance()->getTasks()) {
+            if (made->getTaskType() == kind)
+                task = made;
+        }
+        ASSERT_TRUE(task);
+        ASSERT_GT(task->leftCount(), 0);
+        ASSERT_TRUE(botWinsOneLevel()) << "level " << level;
+        EXPECT_TRUE(task->completed());
+    }
+
+    WalkerGameBridge bridge_;
+};
+
+TEST_F(CoverLevelsTest, BotBreaksEveryChain) {
+    botClearsTheCoversOf(BarrierType::Chain);
+}
+
+TEST_F(CoverLevelsTest, BotDigsOutEveryEarthCover) {
+    botClearsTheCoversOf(BarrierType::Earth);
+}
+
+TEST_F(CoverLevelsTest, BotClearsSpreadingViralGrowth) {
+    botClearsTheCoversOf(BarrierType::ViralSource);
+}
+
+TEST_F(CoverLevelsTest, BotClearsSpreadingIce) {
+    botClearsTheCoversOf(BarrierType::IceSource);
+}
+
+TEST_F(CoverLevelsTest, BotWinsTheFirstIceTaskLevel) {
+    botWinsTheFirstLevelOf(TaskType::Ice);
+}
+
+TEST_F(CoverLevelsTest, BotWinsTheFirstViralTaskLevel) {
+    botWinsTheFirstLevelOf(TaskType::Viral);
+}
+
+}  // namespace
