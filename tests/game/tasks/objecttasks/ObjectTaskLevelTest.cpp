@@ -5,6 +5,7 @@
 
 #include "game/app/DebugLog.h"
 #include "game/app/NodeFactory.h"
+#include "game/barriers/BarrierClasses.h"
 #include "game/play/GamePlayFactory.h"
 #include "game/play/GameScene.h"
 #include "game/play/Walker.h"
@@ -178,6 +179,43 @@ INSTANTIATE_TEST_SUITE_P(ObjectTasks, ObjectTaskBotTest,
                                            LevelCase{TaskType::MultiHit, 400}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) {
                              return taskTypeDebugName(info.param.kind);
+                         });
+
+struct MixedLevel {
+    int level;
+    TaskType objectKind;
+};
+
+class MixedLevelBotTest : public ObjectTaskLevelTest, public ::testing::WithParamInterface<MixedLevel> {};
+
+// Every task and barrier class of the game, on levels where object tasks meet other kinds.
+TEST_P(MixedLevelBotTest, TheBotWinsTheLevelWithEveryClassOfTheGame) {
+    connectTaskClasses();
+    connectBarrierClasses();
+    enterLevel(GetParam().level);
+    const std::vector<BaseTask*> tasks = GamePlayManager::getInstance()->getTasks();
+    ASSERT_GE(tasks.size(), 2u);
+    EXPECT_TRUE(std::any_of(tasks.begin(), tasks.end(),
+                            [](BaseTask* task) { return task->getTaskType() == GetParam().objectKind; }));
+    std::vector<engine::RefPtr<BaseTask>> keep(tasks.begin(), tasks.end());
+
+    Walker::getInstance()->setup();
+    const int won = Walker::getInstance()->getFinishedLevels();
+    Walker::getInstance()->turnOn(true);
+    for (int chunk = 0; chunk < 120 && Walker::getInstance()->getFinishedLevels() == won; ++chunk)
+        advance(5);
+
+    EXPECT_EQ(Walker::getInstance()->getFinishedLevels(), won + 1);
+    for (const engine::RefPtr<BaseTask>& task : keep)
+        EXPECT_TRUE(task->completed()) << taskTypeDebugName(task->getTaskType());
+}
+
+// Gold beside the tiles, trash beside a letter word task, pearls with cover and trash barriers.
+INSTANTIATE_TEST_SUITE_P(ObjectTasks, MixedLevelBotTest,
+                         ::testing::Values(MixedLevel{2, TaskType::Gold}, MixedLevel{3, TaskType::Trash},
+                                           MixedLevel{13, TaskType::Pearl}),
+                         [](const ::testing::TestParamInfo<MixedLevel>& info) {
+                             return "level" + std::to_string(info.param.level);
                          });
 
 }  // namespace
