@@ -65,7 +65,7 @@ void MultiHitTask::config(int difficulty) {
         chosen.push_back(cell);
         std::erase(freePositions, gamePosPointToAbs(cell));
     }
-    // The cells dropped here are not given back: the other tasks have the rest of the board.
+    // Cells dropped here stay taken from the free cells; they keep plain letters.
     while (static_cast<int>(chosen.size()) > count)
         chosen.erase(chosen.begin() + engine::Random::uniformInt(0, static_cast<int>(chosen.size()) - 1));
 

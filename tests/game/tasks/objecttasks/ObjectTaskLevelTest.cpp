@@ -182,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(ObjectTasks, ObjectTaskBotTest,
                          });
 
 struct MixedLevel {
-    int level;
+    // The first level from here on that has the object task.
+    int from;
     TaskType objectKind;
 };
 
@@ -192,7 +193,9 @@ class MixedLevelBotTest : public ObjectTaskLevelTest, public ::testing::WithPara
 TEST_P(MixedLevelBotTest, TheBotWinsTheLevelWithEveryClassOfTheGame) {
     connectTaskClasses();
     connectBarrierClasses();
-    enterLevel(GetParam().level);
+    const int level = firstLevelWith(GetParam().objectKind, GetParam().from);
+    ASSERT_GT(level, 0);
+    enterLevel(level);
     const std::vector<BaseTask*> tasks = GamePlayManager::getInstance()->getTasks();
     ASSERT_GE(tasks.size(), 2u);
     EXPECT_TRUE(std::any_of(tasks.begin(), tasks.end(),
@@ -210,12 +213,17 @@ TEST_P(MixedLevelBotTest, TheBotWinsTheLevelWithEveryClassOfTheGame) {
         EXPECT_TRUE(task->completed()) << taskTypeDebugName(task->getTaskType());
 }
 
-// Gold beside the tiles, trash beside a letter word task, pearls with cover and trash barriers.
+// Gold beside the tiles, trash beside a letter word task, pearls with cover and trash barriers, the first
+// coin, monster and multi-hit levels, and pearls near the hardest level.
 INSTANTIATE_TEST_SUITE_P(ObjectTasks, MixedLevelBotTest,
                          ::testing::Values(MixedLevel{2, TaskType::Gold}, MixedLevel{3, TaskType::Trash},
-                                           MixedLevel{13, TaskType::Pearl}),
+                                           MixedLevel{13, TaskType::Pearl}, MixedLevel{150, TaskType::Coin},
+                                           MixedLevel{350, TaskType::Monster},
+                                           MixedLevel{400, TaskType::MultiHit},
+                                           MixedLevel{4001, TaskType::Pearl}),
                          [](const ::testing::TestParamInfo<MixedLevel>& info) {
-                             return "level" + std::to_string(info.param.level);
+                             return taskTypeDebugName(info.param.objectKind) + "From" +
+                                    std::to_string(info.param.from);
                          });
 
 }  // namespace
