@@ -104,8 +104,9 @@ TEST_F(ObjectTaskLooksTest, EachTaskShowsItsIconAndFliesItsOwnStandInForADestroy
                 break;
         }
         run(0.7f);
-        if (c.motion == Motion::rock)
+        if (c.motion == Motion::rock) {
             EXPECT_FLOAT_EQ(standIn->getChildren().front()->getRotation(), 0);
+        }
         standIn->removeFromParent();
     }
 }
