@@ -9,6 +9,7 @@
 #include "game/barriers/BaseBarrier.h"
 #include "game/play/GamePlayFactory.h"
 #include "game/play/GameScene.h"
+#include "game/play/HintManager.h"
 #include "game/play/Walker.h"
 #include "game/play/WalkerGameBridge.h"
 #include "game/tasks/CoverTask.h"
@@ -69,13 +70,17 @@ class CoverLevelsTest : public scene_testing::GameSceneTest {
         return 0;
     }
 
-    // Lets the bot play until it has won one level or the time is up.
+    // Lets the bot play until it has won one level or 800 s are up, in frames of 1/30 s; every word search is
+    // answered within its frame, so the run does not depend on the speed of the machine.
     bool botWinsOneLevel() {
         Walker::getInstance()->setup();
         const int won = Walker::getInstance()->getFinishedLevels();
         Walker::getInstance()->turnOn(true);
-        for (int chunk = 0; chunk < 160 && Walker::getInstance()->getFinishedLevels() == won; ++chunk)
-            advance(5);
+        for (int frame = 0; frame < 800 * 30 && Walker::getInstance()->getFinishedLevels() == won; ++frame) {
+            while (HintManager::getInstance()->getRunningSearches() > 0)
+                step(0);
+            step(1.0f / 30);
+        }
         return Walker::getInstance()->getFinishedLevels() == won + 1;
     }
 
