@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/core/Director.h"
 #include "engine/platform/Random.h"
@@ -46,8 +49,9 @@ class RecordingApplication : public engine::Application {
     uint64_t framesAtBackground = 0;
 };
 
+// Per process, so suites of several checkouts running at once never share a file.
 std::string tempPath(const std::string& name) {
-    return testing::TempDir() + name;
+    return testing::TempDir() + std::to_string(getpid()) + "-" + name;
 }
 
 TEST(Player, HeadlessRunLaunchesStepsTheFramesWritesTheLastFrameAndEndsInTheBackground) {
