@@ -77,7 +77,7 @@ std::vector<LetterRow> buildLetterRows(const Language& language, const std::vect
         LetterRow row;
         row.letter = letter;
         row.rank = ranks.at(letter);
-        row.rankAsFirst = firsts.at(letter) > 0 ? firstRanks.at(letter) : cannotBeginRank;
+        row.rankAsFirst = firsts.at(letter) >= minimumPopularFirsts ? firstRanks.at(letter) : cannotBeginRank;
         row.freq = total > 0 ? static_cast<double>(occurrences.at(letter)) / static_cast<double>(total) : 0.0;
         letters.push_back(row);
     }

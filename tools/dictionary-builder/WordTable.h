@@ -20,6 +20,9 @@ struct LetterRow {
 };
 
 inline constexpr int cannotBeginRank = 99;
+// A letter begins words only when at least this many popular words begin with it: with fewer, a board
+// hardly ever spells one, and a level that needs a word on that letter could not be won.
+inline constexpr long minimumPopularFirsts = 10;
 
 // Every normalised word once: the popular ones first, commonest first, then the rest in list order.
 std::vector<WordRow> buildWordRows(const Language& language, const std::vector<std::string>& words,

@@ -189,7 +189,7 @@ TEST_P(WordDatabase, LetterTableRanksAndFrequenciesFollowThePopularWords) {
         previousFreq = freq;
         sum += freq;
         const int rankAsFirst = std::stoi(row[2]);
-        if (firsts[letter] == 0) {
+        if (firsts[letter] < 10) {
             EXPECT_EQ(rankAsFirst, 99) << letter;
         } else {
             firstRanks.push_back(rankAsFirst);

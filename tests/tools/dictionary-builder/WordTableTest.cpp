@@ -20,22 +20,29 @@ TEST(BuildWordRows, PutsPopularWordsFirstInFrequencyOrderAndKeepsEachWordOnce) {
     EXPECT_EQ(actual, expected);
 }
 
-TEST(BuildLetterRows, RanksLettersOfPopularWordsAndMarksThoseThatNeverBegin) {
+TEST(BuildLetterRows, RanksLettersOfPopularWordsAndMarksThoseThatRarelyBegin) {
     auto language = *findLanguage("en");
     language.alphabet = U"abcd";
-    const std::vector<WordRow> rows = {{U"aab", true}, {U"bab", true}, {U"ddd", false}};
+    // Popular: 12 words on a, 10 on b, 9 on c (too few to begin words); d only in an unpopular word.
+    std::vector<WordRow> rows;
+    for (int i = 0; i < 12; ++i)
+        rows.push_back({U"aab", true});
+    for (int i = 0; i < 10; ++i)
+        rows.push_back({U"bab", true});
+    for (int i = 0; i < 9; ++i)
+        rows.push_back({U"cab", true});
+    rows.push_back({U"ddd", false});
     const auto letters = buildLetterRows(language, rows);
 
     ASSERT_EQ(letters.size(), 4u);
-    // a and b occur three times each out of six letters; c and d never in popular words.
+    // 93 letters: a 24 + 10 + 9 = 43 times, b 12 + 20 + 9 = 41, c 9, d never.
     EXPECT_EQ(letters[0].letter, U'a');
     EXPECT_EQ(letters[0].rank, 1);
-    EXPECT_DOUBLE_EQ(letters[0].freq, 0.5);
+    EXPECT_DOUBLE_EQ(letters[0].freq, 43.0 / 93.0);
     EXPECT_EQ(letters[1].letter, U'b');
-    EXPECT_EQ(letters[1].rank, 2);
+    EXPECT_EQ(letters[2].letter, U'c');
     EXPECT_EQ(letters[0].rankAsFirst, 1);
     EXPECT_EQ(letters[1].rankAsFirst, 2);
-    EXPECT_EQ(letters[2].letter, U'c');
     EXPECT_EQ(letters[2].rankAsFirst, cannotBeginRank);
     EXPECT_EQ(letters[3].letter, U'd');
     EXPECT_EQ(letters[3].rank, 4);
