@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -55,6 +56,30 @@ std::vector<WordRow> buildWordRows(const Language& language, const std::vector<s
     return rows;
 }
 
+std::u32string lettersInUse(const Language& language, const std::vector<WordRow>& rows) {
+    std::map<char32_t, long> wordsWith;
+    for (const auto& row : rows) {
+        if (!row.popular)
+            continue;
+        const std::set<char32_t> letters(row.word.begin(), row.word.end());
+        for (char32_t letter : letters)
+            ++wordsWith[letter];
+    }
+    std::u32string kept;
+    for (char32_t letter : language.alphabet) {
+        if (wordsWith[letter] >= minimumPopularWords)
+            kept.push_back(letter);
+    }
+    return kept;
+}
+
+std::vector<WordRow> rowsSpelledWith(std::vector<WordRow> rows, const std::u32string& letters) {
+    std::erase_if(rows, [&](const WordRow& row) {
+        return row.word.find_first_not_of(letters) != std::u32string::npos;
+    });
+    return rows;
+}
+
 std::vector<LetterRow> buildLetterRows(const Language& language, const std::vector<WordRow>& rows) {
     std::map<char32_t, long> occurrences;
     std::map<char32_t, long> firsts;
@@ -77,7 +102,7 @@ std::vector<LetterRow> buildLetterRows(const Language& language, const std::vect
         LetterRow row;
         row.letter = letter;
         row.rank = ranks.at(letter);
-        row.rankAsFirst = firsts.at(letter) >= minimumPopularFirsts ? firstRanks.at(letter) : cannotBeginRank;
+        row.rankAsFirst = firsts.at(letter) >= minimumPopularWords ? firstRanks.at(letter) : cannotBeginRank;
         row.freq = total > 0 ? static_cast<double>(occurrences.at(letter)) / static_cast<double>(total) : 0.0;
         letters.push_back(row);
     }

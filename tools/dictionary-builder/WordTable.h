@@ -20,13 +20,20 @@ struct LetterRow {
 };
 
 inline constexpr int cannotBeginRank = 99;
-// A letter begins words only when at least this many popular words begin with it: with fewer, a board
-// hardly ever spells one, and a level that needs a word on that letter could not be won.
-inline constexpr long minimumPopularFirsts = 10;
+// A letter is one of the game's letters only when at least this many popular words use it, and begins words
+// only when at least this many popular words begin with it: with fewer, a board hardly ever spells one, and a
+// level that needs a word with that letter could not be won.
+inline constexpr long minimumPopularWords = 10;
 
 // Every normalised word once: the popular ones first, commonest first, then the rest in list order.
 std::vector<WordRow> buildWordRows(const Language& language, const std::vector<std::string>& words,
                                    const std::vector<std::string>& commonestFirst);
+
+// The letters of the alphabet that at least minimumPopularWords popular words use, in alphabet order.
+std::u32string lettersInUse(const Language& language, const std::vector<WordRow>& rows);
+
+// The rows whose every letter is one of the given letters, in their order.
+std::vector<WordRow> rowsSpelledWith(std::vector<WordRow> rows, const std::u32string& letters);
 
 // One row per letter of the alphabet, measured over the popular words.
 std::vector<LetterRow> buildLetterRows(const Language& language, const std::vector<WordRow>& rows);

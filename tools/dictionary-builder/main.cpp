@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
-    const auto language = dictionary::findLanguage(options.language);
+    auto language = dictionary::findLanguage(options.language);
     if (!language) {
         std::fprintf(stderr, "unknown language: %s\n", options.language.c_str());
         return 1;
@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const auto rows = dictionary::buildWordRows(*language, *words, *popular);
+    const auto allRows = dictionary::buildWordRows(*language, *words, *popular);
+    language->alphabet = dictionary::lettersInUse(*language, allRows);
+    const auto rows = dictionary::rowsSpelledWith(allRows, language->alphabet);
     const auto letters = dictionary::buildLetterRows(*language, rows);
     if (auto error = dictionary::writeDatabase(options.output, rows, letters); !error.empty()) {
         std::fprintf(stderr, "%s: %s\n", options.output.c_str(), error.c_str());

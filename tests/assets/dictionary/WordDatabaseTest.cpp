@@ -16,7 +16,7 @@ namespace {
 struct LanguageCase {
     std::string code;
     int minimumWords;
-    int alphabetSize;
+    int letterCount;  // the alphabet's letters that enough popular words use
     std::vector<std::string> cannotBegin;
     std::map<std::string, std::string> sampleLetters;
     std::pair<std::string, std::string> commonerFirst;  // two popular words, the commoner one first
@@ -34,9 +34,9 @@ const std::vector<LanguageCase> languages = {
      {{"ёлка", "а|к|л|ё"}, {"кот", "к|о|т"}, {"объём", "б|м|о|ъ|ё"}},
      {"что", "дом"}},
     {"en", 50000, 26, {}, {{"cat", "a|c|t"}, {"letter", "e|e|l|r|t|t"}}, {"the", "house"}},
-    {"es", 50000, 27, {}, {{"niño", "i|n|o|ñ"}, {"corazon", "a|c|n|o|o|r|z"}}, {"que", "casa"}},
-    {"pt", 50000, 26, {}, {{"coracao", "a|a|c|c|o|o|r"}, {"casa", "a|a|c|s"}}, {"que", "casa"}},
-    {"fr", 50000, 26, {}, {{"coeur", "c|e|o|r|u"}, {"ecole", "c|e|e|l|o"}}, {"les", "maison"}},
+    {"es", 50000, 25, {}, {{"niño", "i|n|o|ñ"}, {"corazon", "a|c|n|o|o|r|z"}}, {"que", "casa"}},
+    {"pt", 50000, 23, {}, {{"coracao", "a|a|c|c|o|o|r"}, {"casa", "a|a|c|s"}}, {"que", "casa"}},
+    {"fr", 50000, 25, {}, {{"coeur", "c|e|o|r|u"}, {"ecole", "c|e|e|l|o"}}, {"les", "maison"}},
     {"de", 50000, 30, {}, {{"straße", "a|e|r|s|t|ß"}, {"über", "b|e|r|ü"}}, {"ich", "haus"}},
 };
 
@@ -159,19 +159,24 @@ TEST_P(WordDatabase, PopularWordsComeFirstAndCoverEveryLengthFromThreeToEight) {
 
 TEST_P(WordDatabase, LetterTableRanksAndFrequenciesFollowThePopularWords) {
     const auto letters = rows("SELECT letter, rank, rankAsFirst, freq FROM letters ORDER BY rank");
-    const int n = GetParam().alphabetSize;
+    const int n = GetParam().letterCount;
     ASSERT_EQ(static_cast<int>(letters.size()), n);
 
     std::map<std::string, long> occurrences;
     std::map<std::string, long> firsts;
+    std::map<std::string, long> wordsWith;
     long total = 0;
     for (const auto& row : rows("SELECT word FROM words WHERE isPopular = 1")) {
         const auto chars = characters(row[0]);
         for (const auto& c : chars)
             ++occurrences[c];
+        for (const auto& c : std::set<std::string>(chars.begin(), chars.end()))
+            ++wordsWith[c];
         ++firsts[chars.front()];
         total += static_cast<long>(chars.size());
     }
+    for (const auto& row : letters)
+        EXPECT_GE(wordsWith[row[0]], 10) << "a letter no board could use: " << row[0];
 
     std::vector<int> firstRanks;
     double sum = 0;

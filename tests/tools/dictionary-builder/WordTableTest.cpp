@@ -50,5 +50,24 @@ TEST(BuildLetterRows, RanksLettersOfPopularWordsAndMarksThoseThatRarelyBegin) {
     EXPECT_DOUBLE_EQ(letters[3].freq, 0.0);
 }
 
+TEST(LettersInUse, KeepsTheLettersOfTenPopularWordsAndDropsTheWordsSpelledWithOthers) {
+    auto language = *findLanguage("es");
+    language.alphabet = U"akosw";
+    std::vector<WordRow> rows;
+    for (int i = 0; i < 10; ++i)
+        rows.push_back({U"osa", true});
+    for (int i = 0; i < 9; ++i)
+        rows.push_back({U"koa", true});
+    rows.push_back({U"wok", false});
+    rows.push_back({U"asa", false});
+
+    const std::u32string kept = lettersInUse(language, rows);
+    EXPECT_EQ(kept, U"aos") << "k is in nine popular words, w in none";
+    const auto spelled = rowsSpelledWith(rows, kept);
+    ASSERT_EQ(spelled.size(), 11u);
+    EXPECT_EQ(spelled.front().word, U"osa");
+    EXPECT_EQ(spelled.back().word, U"asa");
+}
+
 }  // namespace
 }  // namespace dictionary
