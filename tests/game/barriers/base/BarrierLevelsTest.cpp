@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "game/app/DebugLog.h"
 #include "game/barriers/BarrierClasses.h"
 #include "game/barriers/BaseBarrier.h"
 #include "game/barriers/BaseBombBarrier.h"
 #include "game/play/GamePlayFactory.h"
 #include "game/play/GameScene.h"
 #include "game/play/Walker.h"
-#include "game/play/WalkerGameBridge.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
+#include "tests/game/support/BotTest.h"
 
 namespace {
 
@@ -46,23 +45,15 @@ class WordsTask : public BaseTask {
 };
 
 // The autoplay bot on levels with the game's barriers and the built English dictionary.
-class BarrierLevelsTest : public scene_testing::GameSceneTest {
+class BarrierLevelsTest : public bot_testing::BotTest<scene_testing::GameSceneTest> {
   protected:
     bool realDictionary() const override { return true; }
 
     void SetUp() override {
-        GameSceneTest::SetUp();
+        BotTest::SetUp();
         for (TaskType kind : taskTypeAllTypesExcept({}))
             taskTypeSetCreator(kind, &WordsTask::make);
         connectBarrierClasses();
-        Walker::getInstance()->setGame(&bridge_);
-        setDebugLogSink([this](const std::string& tag, const std::string& text) { logged_.push_back(text); });
-    }
-    void TearDown() override {
-        Walker::getInstance()->turnOn(false);
-        Walker::getInstance()->setGame(nullptr);
-        setDebugLogSink(nullptr);
-        GameSceneTest::TearDown();
     }
 
     // The first level from the kind's first one whose barriers hold the kind.
@@ -118,8 +109,6 @@ class BarrierLevelsTest : public scene_testing::GameSceneTest {
         EXPECT_TRUE(anyHit);
     }
 
-    WalkerGameBridge bridge_;
-    std::vector<std::string> logged_;
     int won_ = 0;
 };
 

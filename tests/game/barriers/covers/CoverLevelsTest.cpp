@@ -4,17 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "game/app/DebugLog.h"
 #include "game/barriers/BarrierClasses.h"
 #include "game/barriers/BaseBarrier.h"
 #include "game/play/GamePlayFactory.h"
 #include "game/play/GameScene.h"
-#include "game/play/HintManager.h"
-#include "game/play/Walker.h"
-#include "game/play/WalkerGameBridge.h"
 #include "game/tasks/CoverTask.h"
 #include "game/tasks/TaskClasses.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
+#include "tests/game/support/BotTest.h"
 
 namespace {
 
@@ -42,21 +39,13 @@ class CoversGoneTask : public BaseTask {
 };
 
 // The autoplay bot on levels with covers, with the built English dictionary.
-class CoverLevelsTest : public scene_testing::GameSceneTest {
+class CoverLevelsTest : public bot_testing::BotTest<scene_testing::GameSceneTest> {
   protected:
     bool realDictionary() const override { return true; }
 
     void SetUp() override {
-        GameSceneTest::SetUp();
+        BotTest::SetUp();
         connectBarrierClasses();
-        Walker::getInstance()->setGame(&bridge_);
-        setDebugLogSink([](const std::string& tag, const std::string& text) {});
-    }
-    void TearDown() override {
-        Walker::getInstance()->turnOn(false);
-        Walker::getInstance()->setGame(nullptr);
-        setDebugLogSink(nullptr);
-        GameSceneTest::TearDown();
     }
 
     // The first level from the kind's first one whose composition holds the kind.
@@ -68,20 +57,6 @@ class CoverLevelsTest : public scene_testing::GameSceneTest {
                 return level;
         }
         return 0;
-    }
-
-    // Lets the bot play until it has won one level or 800 s are up, in frames of 1/30 s; every word search is
-    // answered within its frame, so the run does not depend on the speed of the machine.
-    bool botWinsOneLevel() {
-        Walker::getInstance()->setup();
-        const int won = Walker::getInstance()->getFinishedLevels();
-        Walker::getInstance()->turnOn(true);
-        for (int frame = 0; frame < 800 * 30 && Walker::getInstance()->getFinishedLevels() == won; ++frame) {
-            while (HintManager::getInstance()->getRunningSearches() > 0)
-                step(0);
-            step(1.0f / 30);
-        }
-        return Walker::getInstance()->getFinishedLevels() == won + 1;
     }
 
     void botClearsTheCoversOf(BarrierType kind) {
@@ -101,7 +76,7 @@ class CoverLevelsTest : public scene_testing::GameSceneTest {
         ASSERT_TRUE(barrier);
         ASSERT_FALSE(barrier->getActiveNodes().empty());
 
-        ASSERT_TRUE(botWinsOneLevel()) << "level " << level;
+        ASSERT_TRUE(playUntilWon(800)) << "level " << level;
         EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), level + 1);
         for (GameNode* cover : barrier->nodes)
             EXPECT_TRUE(cover->destroyed());
@@ -122,11 +97,9 @@ class CoverLevelsTest : public scene_testing::GameSceneTest {
         }
         ASSERT_TRUE(task);
         ASSERT_GT(task->leftCount(), 0);
-        ASSERT_TRUE(botWinsOneLevel()) << "level " << level;
+        ASSERT_TRUE(playUntilWon(800)) << "level " << level;
         EXPECT_TRUE(task->completed());
     }
-
-    WalkerGameBridge bridge_;
 };
 
 TEST_F(CoverLevelsTest, BotBreaksEveryChain) {

@@ -1,30 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "game/app/DebugLog.h"
 #include "game/play/GameScene.h"
 #include "game/play/Walker.h"
-#include "game/play/WalkerGameBridge.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
+#include "tests/game/support/BotTest.h"
 
 namespace {
 
-class BotPlaysLevelTest : public scene_testing::GameSceneTest {
-  protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        Walker::getInstance()->setGame(&bridge_);
-        setDebugLogSink([this](const std::string& tag, const std::string& text) { logged_.push_back(text); });
-    }
-    void TearDown() override {
-        Walker::getInstance()->turnOn(false);
-        Walker::getInstance()->setGame(nullptr);
-        setDebugLogSink(nullptr);
-        GameSceneTest::TearDown();
-    }
-
-    WalkerGameBridge bridge_;
-    std::vector<std::string> logged_;
-};
+class BotPlaysLevelTest : public bot_testing::BotTest<scene_testing::GameSceneTest> {};
 
 TEST_F(BotPlaysLevelTest, TheBotClosesTheTaskAlertTypesTheHintEntersItAndLogsTheWonLevel) {
     GameScene* scene = enterLevel(1);

@@ -6,30 +6,22 @@
 #include "engine/base/Ref.h"
 #include "game/play/GamePlayFactory.h"
 #include "game/play/GamePlayManager.h"
-#include "game/play/HintManager.h"
-#include "game/play/Walker.h"
-#include "game/play/WalkerGameBridge.h"
 #include "game/tasks/words/LetterCountTask.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
+#include "tests/game/support/BotTest.h"
 
 namespace {
 
 // The test bot on the built English dictionary with the letter count as the only task class.
-class LetterCountBotTest : public scene_testing::GameSceneTest {
+class LetterCountBotTest : public bot_testing::BotTest<scene_testing::GameSceneTest> {
   protected:
     bool realDictionary() const override { return true; }
 
     void SetUp() override {
-        GameSceneTest::SetUp();
+        BotTest::SetUp();
         for (TaskType kind : taskTypeAllTypesExcept({}))
             taskTypeSetCreator(kind, nullptr);
         taskTypeSetCreator(TaskType::LetterCount, []() -> BaseTask* { return LetterCountTask::create(); });
-        Walker::getInstance()->setGame(&bridge_);
-    }
-    void TearDown() override {
-        Walker::getInstance()->turnOn(false);
-        Walker::getInstance()->setGame(nullptr);
-        GameSceneTest::TearDown();
     }
 
     // Past the first levels, whose in-level tips the bot does not play through.
@@ -40,24 +32,6 @@ class LetterCountBotTest : public scene_testing::GameSceneTest {
                 return level;
         }
     }
-
-    // Frames of 1/30 s until the bot has won a level or the time is up; the bot's word searches are
-    // answered within their frame, so the run does not depend on the speed of the machine.
-    bool playUntilWon(float seconds) {
-        Walker::getInstance()->setup();
-        const int won = Walker::getInstance()->getFinishedLevels();
-        Walker::getInstance()->turnOn(true);
-        for (float passed = 0; passed < seconds; passed += 1.0f / 30) {
-            while (HintManager::getInstance()->getRunningSearches() > 0)
-                step(0);
-            step(1.0f / 30);
-            if (Walker::getInstance()->getFinishedLevels() > won)
-                return true;
-        }
-        return false;
-    }
-
-    WalkerGameBridge bridge_;
 };
 
 TEST_F(LetterCountBotTest, TheBotUsesUpTheLettersOfALetterCountLevel) {

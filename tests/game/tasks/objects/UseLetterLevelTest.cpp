@@ -3,28 +3,22 @@
 #include "game/play/GamePlayFactory.h"
 #include "game/play/GameScene.h"
 #include "game/play/Walker.h"
-#include "game/play/WalkerGameBridge.h"
 #include "game/tasks/UseLetterNode.h"
 #include "game/tasks/UseLetterNodeTask.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
+#include "tests/game/support/BotTest.h"
 
 namespace {
 
 // The level scene and the autoplay bot on a level of special letter tiles, with the built English
 // dictionary and no other task or barrier class.
-class UseLetterLevelTest : public scene_testing::GameSceneTest {
+class UseLetterLevelTest : public bot_testing::BotTest<scene_testing::GameSceneTest> {
   protected:
     bool realDictionary() const override { return true; }
 
     void SetUp() override {
-        GameSceneTest::SetUp();
+        BotTest::SetUp();
         taskTypeSetCreator(TaskType::UseLetterNode, &UseLetterNodeTask::create);
-        Walker::getInstance()->setGame(&bridge_);
-    }
-    void TearDown() override {
-        Walker::getInstance()->turnOn(false);
-        Walker::getInstance()->setGame(nullptr);
-        GameSceneTest::TearDown();
     }
 
     // The first level from 25 on whose composition has the special-letter task.
@@ -36,8 +30,6 @@ class UseLetterLevelTest : public scene_testing::GameSceneTest {
         }
         return 0;
     }
-
-    WalkerGameBridge bridge_;
 };
 
 TEST_F(UseLetterLevelTest, TheBoardShowsHalfTheSpecialTilesAndTheBotUsesThemAllToWin) {

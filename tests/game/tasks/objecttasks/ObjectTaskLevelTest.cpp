@@ -3,17 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "game/app/DebugLog.h"
 #include "game/app/NodeFactory.h"
 #include "game/barriers/BarrierClasses.h"
 #include "game/play/GamePlayFactory.h"
 #include "game/play/GameScene.h"
 #include "game/play/Walker.h"
-#include "game/play/WalkerGameBridge.h"
 #include "game/tasks/GameNodeTask.h"
 #include "game/tasks/MultiHitTask.h"
 #include "game/tasks/TaskClasses.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
+#include "tests/game/support/BotTest.h"
 
 namespace {
 
@@ -29,21 +28,9 @@ int firstLevelWith(TaskType kind, int from) {
 
 // The autoplay bot on levels of one object task, with the built English dictionary; no other task or
 // barrier class is connected.
-class ObjectTaskLevelTest : public scene_testing::GameSceneTest {
+class ObjectTaskLevelTest : public bot_testing::BotTest<scene_testing::GameSceneTest> {
   protected:
     bool realDictionary() const override { return true; }
-
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        Walker::getInstance()->setGame(&bridge_);
-        setDebugLogSink([this](const std::string& tag, const std::string& text) { logged_.push_back(text); });
-    }
-    void TearDown() override {
-        Walker::getInstance()->turnOn(false);
-        Walker::getInstance()->setGame(nullptr);
-        setDebugLogSink(nullptr);
-        GameSceneTest::TearDown();
-    }
 
     // Connects the game's class for the kind only.
     static void connectOnly(TaskType kind) {
@@ -51,9 +38,6 @@ class ObjectTaskLevelTest : public scene_testing::GameSceneTest {
         for (TaskType other : taskTypeAllTypesExcept({kind}))
             taskTypeSetCreator(other, nullptr);
     }
-
-    WalkerGameBridge bridge_;
-    std::vector<std::string> logged_;
 };
 
 std::vector<engine::Sprite*> damageSprites(engine::Node* board) {

@@ -2,33 +2,24 @@
 
 #include <algorithm>
 
-#include "game/app/DebugLog.h"
 #include "game/play/GameScene.h"
 #include "game/play/Walker.h"
-#include "game/play/WalkerGameBridge.h"
 #include "game/tasks/TaskClasses.h"
 #include "game/tasks/TilesTask.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
+#include "tests/game/support/BotTest.h"
 
 namespace {
 
 // The autoplay bot on the first levels, which have floor tiles, with the game's own task classes and the
 // built English dictionary.
-class TilesLevelTest : public scene_testing::GameSceneTest {
+class TilesLevelTest : public bot_testing::BotTest<scene_testing::GameSceneTest> {
   protected:
     bool realDictionary() const override { return true; }
 
     void SetUp() override {
-        GameSceneTest::SetUp();
+        BotTest::SetUp();
         connectTaskClasses();
-        Walker::getInstance()->setGame(&bridge_);
-        setDebugLogSink([this](const std::string& tag, const std::string& text) { logged_.push_back(text); });
-    }
-    void TearDown() override {
-        Walker::getInstance()->turnOn(false);
-        Walker::getInstance()->setGame(nullptr);
-        setDebugLogSink(nullptr);
-        GameSceneTest::TearDown();
     }
 
     // Keeps every tiles task the levels compose.
@@ -40,8 +31,6 @@ class TilesLevelTest : public scene_testing::GameSceneTest {
         }
     }
 
-    WalkerGameBridge bridge_;
-    std::vector<std::string> logged_;
     std::vector<engine::RefPtr<TilesTask>> seen_;
 };
 
