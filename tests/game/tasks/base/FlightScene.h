@@ -4,6 +4,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/scene/Scene.h"
+#include "game/play/LetterNode.h"
 #include "game/play/PlayScene.h"
 
 namespace task_testing {
@@ -40,6 +41,18 @@ class FlightScene : public engine::Scene, public PlayScene {
 
     // The stand-ins flying to a task's icon.
     std::vector<engine::Node*> flights() const { return childrenAt(25000); }
+
+    // The copies of letter tiles flying to a task's icon, in flight order.
+    std::vector<LetterNode*> flyingLetters() const {
+        std::vector<LetterNode*> found;
+        for (engine::Node* flight : flights()) {
+            for (engine::Node* inner : flight->getChildren()) {
+                if (auto* letter = dynamic_cast<LetterNode*>(inner))
+                    found.push_back(letter);
+            }
+        }
+        return found;
+    }
 
     engine::Node* board = nullptr;
     engine::Node* bar = nullptr;

@@ -9,60 +9,20 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/Create.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/scene/Scene.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/LetterNode.h"
-#include "game/play/PlayScene.h"
 #include "game/tasks/TaskClasses.h"
 #include "game/tasks/TaskInfoNode.h"
 #include "game/tasks/words/WordsTask.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
+#include "tests/game/tasks/base/FlightScene.h"
 
 namespace words_tasks_testing {
 
-inline constexpr int kFlightZOrder = 25000;
-
 // A level scene with a board and a task bar, as the word tasks see it.
-class BoardScene : public engine::Scene, public PlayScene {
-  public:
-    static BoardScene* create() { return engine::createInitialized<BoardScene>(); }
-    bool init() override {
-        if (!Scene::init())
-            return false;
-        board = engine::Node::create();
-        board->setPosition({160, 240});
-        addChild(board);
-        bar = engine::Node::create();
-        bar->setPosition({100, 400});
-        addChild(bar);
-        return true;
-    }
-    std::vector<LetterNode*> usableLetters() override { return {}; }
-    engine::Vec2 convertGamePosToWorldPos(GamePos cell) override { return {}; }
-    engine::Vec2 getWorldPosForTip(GameTipType type) override { return {}; }
-    engine::Node* sceneNode() override { return this; }
-    engine::Node* boardNode() override { return board; }
-
-    // The copies of letter tiles flying to a task's icon, in flight order.
-    std::vector<LetterNode*> flyingLetters() const {
-        std::vector<LetterNode*> found;
-        for (engine::Node* child : getChildren()) {
-            if (child->getLocalZOrder() != kFlightZOrder)
-                continue;
-            for (engine::Node* inner : child->getChildren()) {
-                if (auto* letter = dynamic_cast<LetterNode*>(inner))
-                    found.push_back(letter);
-            }
-        }
-        return found;
-    }
-
-    engine::Node* board = nullptr;
-    engine::Node* bar = nullptr;
-};
+using BoardScene = task_testing::FlightScene;
 
 // Letters in first-letter rank order t c é k i o s a; x, b and l cannot begin a word. Twelve ranks in all,
 // eight of them as first letter, so the two rank rules pick from different halves.
