@@ -32,6 +32,17 @@ GameNode* CoverTask::coveredOrReport(GameNode* cover) {
     return covered;
 }
 
+std::vector<CoverTask::CoveredObject> CoverTask::liveCoveredObjects() const {
+    std::vector<CoveredObject> found;
+    for (GameNode* cover : coverNodes) {
+        if (cover->destroyed())
+            continue;
+        if (GameNode* covered = coveredOrReport(cover))
+            found.push_back({cover, covered});
+    }
+    return found;
+}
+
 void CoverTask::config(int difficulty) {
     constexpr float share = GAME_PLAY_CONFIG::MAX_FIELD_COVERAGE_BY_TASK;
     constexpr auto cells = static_cast<float>(GAME::COL_COUNT * GAME::ROW_COUNT);
@@ -88,17 +99,12 @@ void CoverTask::entered(const std::string& word, const std::vector<LetterNode*>&
     if (completed())
         return;
     spreadFlag = true;
-    for (GameNode* cover : coverNodes) {
-        if (cover->destroyed())
-            continue;
-        GameNode* covered = coveredOrReport(cover);
-        if (covered == nullptr)
-            continue;
-        const auto near = std::count_if(letters.begin(), letters.end(), [covered](LetterNode* letter) {
-            return isNeighbors(letter->gamePos, covered->gamePos);
+    for (const CoveredObject& live : liveCoveredObjects()) {
+        const auto near = std::count_if(letters.begin(), letters.end(), [&live](LetterNode* letter) {
+            return isNeighbors(letter->gamePos, live.covered->gamePos);
         });
         if (near > 0) {
-            cover->hit(static_cast<int>(near));
+            live.cover->hit(static_cast<int>(near));
             spreadFlag = false;
         }
     }
@@ -138,14 +144,9 @@ void CoverTask::gameNodesFallingFinished() {
 
 void CoverTask::getWordHints(const std::vector<LetterNode*>& letters, WordHintsCallback done) {
     std::vector<std::string> near;
-    for (GameNode* cover : coverNodes) {
-        if (cover->destroyed())
-            continue;
-        GameNode* covered = coveredOrReport(cover);
-        if (covered == nullptr)
-            continue;
+    for (const CoveredObject& live : liveCoveredObjects()) {
         for (LetterNode* tile : letters) {
-            if (isNeighbors(tile->gamePos, covered->gamePos))
+            if (isNeighbors(tile->gamePos, live.covered->gamePos))
                 near.push_back(tile->getLetter());
         }
     }
@@ -161,13 +162,8 @@ void CoverTask::getWordHints(const std::vector<LetterNode*>& letters, WordHintsC
 
 std::vector<GamePos> CoverTask::getHintGamePositions(const std::string& word) {
     std::vector<GamePos> cells;
-    for (GameNode* cover : coverNodes) {
-        if (cover->destroyed())
-            continue;
-        GameNode* covered = coveredOrReport(cover);
-        if (covered == nullptr)
-            continue;
-        for (GamePos cell : getNeighbors(covered->gamePos)) {
+    for (const CoveredObject& live : liveCoveredObjects()) {
+        for (GamePos cell : getNeighbors(live.covered->gamePos)) {
             if (std::find(cells.begin(), cells.end(), cell) == cells.end())
                 cells.push_back(cell);
         }

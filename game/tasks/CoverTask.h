@@ -48,8 +48,15 @@ class CoverTask : public BaseTask, public GameNodesProtocol, public CoverSpreadL
     ~CoverTask() override;
 
   private:
+    struct CoveredObject {
+        GameNode* cover;
+        GameNode* covered;
+    };
+
     int nodesLeft() const;
     // The object under a live cover; null (reported) when the cover lies on something else.
     static GameNode* coveredOrReport(GameNode* cover);
+    // The live covers with the objects under them, in creation order; covers on something else are left out.
+    std::vector<CoveredObject> liveCoveredObjects() const;
     void startHitAnimating();
 };
