@@ -43,6 +43,18 @@ class BotTest : public LevelTest {
         return false;
     }
 
+    // Stretches of 5 s until the bot has won a level or the time is up, its word searches answered as they
+    // come; the number of levels it won.
+    int levelsWonWithin(int seconds) {
+        Walker::getInstance()->setup();
+        const int won = Walker::getInstance()->getFinishedLevels();
+        Walker::getInstance()->turnOn(true);
+        for (int passed = 0; passed < seconds && Walker::getInstance()->getFinishedLevels() == won;
+             passed += 5)
+            LevelTest::advance(5);
+        return Walker::getInstance()->getFinishedLevels() - won;
+    }
+
     WalkerGameBridge bridge_;
     std::vector<std::string> logged_;
 };

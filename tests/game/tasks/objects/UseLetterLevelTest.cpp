@@ -2,7 +2,6 @@
 
 #include "game/play/GamePlayFactory.h"
 #include "game/play/GameScene.h"
-#include "game/play/Walker.h"
 #include "game/tasks/UseLetterNode.h"
 #include "game/tasks/UseLetterNodeTask.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
@@ -54,13 +53,7 @@ TEST_F(UseLetterLevelTest, TheBoardShowsHalfTheSpecialTilesAndTheBotUsesThemAllT
     EXPECT_EQ(shown, task->maxNodesOnBoard);
     EXPECT_EQ(task->leftCount(), task->nodeCount);
 
-    Walker::getInstance()->setup();
-    const int won = Walker::getInstance()->getFinishedLevels();
-    Walker::getInstance()->turnOn(true);
-    for (int chunk = 0; chunk < 120 && Walker::getInstance()->getFinishedLevels() == won; ++chunk)
-        advance(5);
-
-    EXPECT_EQ(Walker::getInstance()->getFinishedLevels(), won + 1);
+    EXPECT_EQ(levelsWonWithin(600), 1);
     EXPECT_TRUE(task->completed());
     EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), level + 1);
 }

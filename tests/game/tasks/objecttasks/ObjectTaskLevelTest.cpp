@@ -7,7 +7,6 @@
 #include "game/barriers/BarrierClasses.h"
 #include "game/play/GamePlayFactory.h"
 #include "game/play/GameScene.h"
-#include "game/play/Walker.h"
 #include "game/tasks/GameNodeTask.h"
 #include "game/tasks/MultiHitTask.h"
 #include "game/tasks/TaskClasses.h"
@@ -140,13 +139,7 @@ TEST_P(ObjectTaskBotTest, TheBotWinsTheFirstLevelOfTheTask) {
     engine::RefPtr<BaseTask> keep(task);
     ASSERT_GT(task->leftCount(), 0);
 
-    Walker::getInstance()->setup();
-    const int won = Walker::getInstance()->getFinishedLevels();
-    Walker::getInstance()->turnOn(true);
-    for (int chunk = 0; chunk < 120 && Walker::getInstance()->getFinishedLevels() == won; ++chunk)
-        advance(5);
-
-    EXPECT_EQ(Walker::getInstance()->getFinishedLevels(), won + 1);
+    EXPECT_EQ(levelsWonWithin(600), 1);
     ASSERT_FALSE(logged_.empty());
     EXPECT_NE(logged_.back().find("level " + std::to_string(level) + ", difficulty"), std::string::npos)
         << logged_.back();
@@ -186,13 +179,7 @@ TEST_P(MixedLevelBotTest, TheBotWinsTheLevelWithEveryClassOfTheGame) {
                             [](BaseTask* task) { return task->getTaskType() == GetParam().objectKind; }));
     std::vector<engine::RefPtr<BaseTask>> keep(tasks.begin(), tasks.end());
 
-    Walker::getInstance()->setup();
-    const int won = Walker::getInstance()->getFinishedLevels();
-    Walker::getInstance()->turnOn(true);
-    for (int chunk = 0; chunk < 120 && Walker::getInstance()->getFinishedLevels() == won; ++chunk)
-        advance(5);
-
-    EXPECT_EQ(Walker::getInstance()->getFinishedLevels(), won + 1);
+    EXPECT_EQ(levelsWonWithin(600), 1);
     for (const engine::RefPtr<BaseTask>& task : keep)
         EXPECT_TRUE(task->completed()) << taskTypeDebugName(task->getTaskType());
 }
