@@ -15,7 +15,7 @@ class RecordingAudioEngine : public AudioEngine {
     struct Call {
         enum class Kind { Init, Preload, Play, SetVolume, Stop, PauseAll, ResumeAll, End };
         Kind kind;
-        std::string file;               // Preload, Play
+        std::string file{};             // Preload, Play
         bool loop = false;              // Play
         float volume = 0;               // Play, SetVolume
         int audioId = kInvalidAudioId;  // Play (the answer), SetVolume, Stop

@@ -7,7 +7,7 @@
 
 // Holds the counts of both currencies and mirrors every change into the live save record; callers store
 // the record and refresh what shows the counts.
-class MoneyManager : public GameDataProtocol {
+class MoneyManager final : public GameDataProtocol {
   public:
     static MoneyManager* getInstance();
     // Drops the manager; tests call it between cases.

@@ -18,7 +18,7 @@ enum class GameDataListener {
 };
 
 // Holds the one live save record: stores it, uploads it and restores it at start-up.
-class UserInfoManager : public AppChangeStateProtocol {
+class UserInfoManager final : public AppChangeStateProtocol {
   public:
     static UserInfoManager* getInstance();
     // Drops the manager; the next use starts again from a record of defaults.

@@ -13,7 +13,7 @@
 
 // The player's hints: the owned counts (mirrored in the save record), the level's bonus counts from the worn
 // set, the rule that spends them, and the word-hint searches that run on worker threads.
-class HintManager : public GameDataProtocol {
+class HintManager final : public GameDataProtocol {
   public:
     using WordsCallback = std::function<void(const std::vector<std::string>& words)>;
 

@@ -134,8 +134,9 @@ TEST_F(SquidTaskTest, ASquidWithoutAFreeLetterAboveStaysAndFollowsItsFallenLette
     EXPECT_EQ(row(blocked), 0);
     EXPECT_EQ(blocked->gamePos.y, 0);
     for (SquidNode* other : onBoard()) {
-        if (other != blocked)
+        if (other != blocked) {
             EXPECT_EQ(row(other), 1);
+        }
     }
 }
 
