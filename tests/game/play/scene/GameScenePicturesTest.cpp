@@ -9,34 +9,15 @@
 #include "game/app/TipNodes.h"
 #include "game/play/WordErrorAlert.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
+#include "tests/game/support/LevelPicturesTest.h"
 #include "tests/game/support/OffscreenPictures.h"
 
 namespace {
 
 // The level screen drawn by the real renderer at 640 x 960 pixels (two a point), kept as pictures in
 // $QM_SCREENSHOT_DIR, or else in the build tree's screenshots folder.
-class GameScenePicturesTest : public scene_testing::GameSceneTest {
+class GameScenePicturesTest : public game_testing::LevelPicturesTest<scene_testing::GameSceneTest> {
   protected:
-    void SetUp() override {
-        std::string error;
-        gl_ = game_testing::openOffscreenGl(&context_, &error);
-        if (!gl_)
-            GTEST_SKIP() << "no offscreen GL: " << error;
-        GameSceneTest::SetUp();
-        director().setFrameSize({640, 960});
-        director().setDesignResolutionSize(320, 480, engine::ResolutionPolicy::FixedWidth);
-        director().setContentScaleFactor(2);
-        BaseScene::safeArea = engine::Rect(0, 0, 320, 480);
-    }
-    void TearDown() override {
-        if (!gl_)
-            return;
-        BaseScene::safeArea = engine::Rect();
-        GameSceneTest::TearDown();
-        engine::Texture::releaseRendererResources(*gl_);
-    }
-    engine::Renderer* renderer() override { return gl_.get(); }
-
     // The scene comes in with task texts the alert can show.
     void enterWithTaskTexts() {
         UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, 4);
@@ -68,9 +49,6 @@ class GameScenePicturesTest : public scene_testing::GameSceneTest {
     static engine::Color4B pixel(const engine::Image& frame, float x, float y) {
         return game_testing::designPixel(frame, x, y);
     }
-
-    std::unique_ptr<engine::EglOffscreenContext> context_;
-    std::unique_ptr<engine::GlRenderer> gl_;
 };
 
 TEST_F(GameScenePicturesTest, FreshLevelWithItsTaskAlert) {

@@ -8,6 +8,7 @@
 #include "game/tasks/BossNode.h"
 #include "game/tasks/BossTask.h"
 #include "game/tasks/SquidTask.h"
+#include "tests/game/support/LevelPicturesTest.h"
 #include "tests/game/support/OffscreenPictures.h"
 #include "tests/game/tasks/bosssquid/BossSquidTestSupport.h"
 
@@ -23,28 +24,8 @@ bool cream(engine::Color4B pixel) {
 
 // Boss and squid levels drawn by the real renderer at 640 x 960 pixels (two a point), kept as pictures in
 // the build tree's screenshots folder.
-class BossSquidPicturesTest : public bosssquid_testing::BoardTest {
+class BossSquidPicturesTest : public game_testing::LevelPicturesTest<bosssquid_testing::BoardTest> {
   protected:
-    void SetUp() override {
-        std::string error;
-        gl_ = game_testing::openOffscreenGl(&context_, &error);
-        if (!gl_)
-            GTEST_SKIP() << "no offscreen GL: " << error;
-        BoardTest::SetUp();
-        director().setFrameSize({640, 960});
-        director().setDesignResolutionSize(320, 480, engine::ResolutionPolicy::FixedWidth);
-        director().setContentScaleFactor(2);
-        BaseScene::safeArea = engine::Rect(0, 0, 320, 480);
-    }
-    void TearDown() override {
-        if (!gl_)
-            return;
-        BaseScene::safeArea = engine::Rect();
-        BoardTest::TearDown();
-        engine::Texture::releaseRendererResources(*gl_);
-    }
-    engine::Renderer* renderer() override { return gl_.get(); }
-
     void enterAndCloseTaskAlert(TaskType kind, TaskCreator creator, int firstLevel) {
         connectOnly(kind, creator);
         enterLevel(bosssquid_testing::firstLevelWith(kind, firstLevel));
@@ -66,9 +47,6 @@ class BossSquidPicturesTest : public bosssquid_testing::BoardTest {
             field()->convertToWorldSpace({boardCellX(column) + dx, boardCellY(row) + dy});
         return game_testing::designPixel(frame, world.x, world.y);
     }
-
-    std::unique_ptr<engine::EglOffscreenContext> context_;
-    std::unique_ptr<engine::GlRenderer> gl_;
 };
 
 TEST_F(BossSquidPicturesTest, TheBossCoversTheCentreOfTheBoardAndFliesOffOverItWhenDefeated) {

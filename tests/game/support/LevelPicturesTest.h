@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Director.h"
+#include "engine/scene/Texture.h"
+#include "game/app/BaseScene.h"
+#include "tests/game/support/OffscreenPictures.h"
+
+namespace game_testing {
+
+// A level fixture drawn by the real renderer at 640 x 960 pixels (two a point) into an offscreen GL context;
+// its tests are skipped where the machine has no GL.
+template <typename LevelTest>
+class LevelPicturesTest : public LevelTest {
+  protected:
+    void SetUp() override {
+        std::string error;
+        gl_ = openOffscreenGl(&context_, &error);
+        if (!gl_)
+            GTEST_SKIP() << "no offscreen GL: " << error;
+        LevelTest::SetUp();
+        this->director().setFrameSize({640, 960});
+        this->director().setDesignResolutionSize(320, 480, engine::ResolutionPolicy::FixedWidth);
+        this->director().setContentScaleFactor(2);
+        BaseScene::safeArea = engine::Rect(0, 0, 320, 480);
+    }
+    void TearDown() override {
+        if (!gl_)
+            return;
+        BaseScene::safeArea = engine::Rect();
+        LevelTest::TearDown();
+        engine::Texture::releaseRendererResources(*gl_);
+    }
+    engine::Renderer* renderer() override { return gl_.get(); }
+
+    std::unique_ptr<engine::EglOffscreenContext> context_;
+    std::unique_ptr<engine::GlRenderer> gl_;
+};
+
+}  // namespace game_testing
