@@ -7,6 +7,7 @@
 #include "game/tasks/BaseTask.h"
 #include "game/tasks/TaskType.h"
 #include "tests/game/support/GameTestEnvironment.h"
+#include "tests/game/support/InertTask.h"
 
 namespace {
 
@@ -164,19 +165,10 @@ TEST_F(TaskTypeTextsTest, DescriptionsComeFromTheInterfaceTexts) {
     EXPECT_EQ(taskTypeDescription(T::Tiles), "");
 }
 
-class FakeTask : public BaseTask {
+class FakeTask : public game_testing::InertTask {
   public:
     FakeTask() = default;
     static BaseTask* make() { return engine::createInitialized<FakeTask>(); }
-    void config(int) override {}
-    void reset() override {}
-    std::string taskInfo() override { return ""; }
-    void entered(const std::string&, const std::vector<LetterNode*>&) override {}
-    bool completed() override { return false; }
-    int baseScores() override { return 0; }
-    void getWordHints(const std::vector<LetterNode*>&, WordHintsCallback done) override { done({}); }
-    int leftCount() override { return 0; }
-    engine::Node* createTaskIcon() override { return nullptr; }
 };
 
 TEST(TaskTypeTest, TheFactoryMakesOnlyKindsWithAClass) {

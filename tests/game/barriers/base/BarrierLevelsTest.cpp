@@ -8,6 +8,7 @@
 #include "game/play/Walker.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
 #include "tests/game/support/BotTest.h"
+#include "tests/game/support/InertTask.h"
 
 namespace {
 
@@ -15,19 +16,17 @@ constexpr int kWordsToWin = 14;
 
 // A task done after a number of words. While a barrier has an object on the board it leaves the hints to
 // the barriers, so the bot plays by them; otherwise it asks for any short word.
-class WordsTask : public BaseTask {
+class WordsTask : public game_testing::InertTask {
   public:
     WordsTask() = default;
     static BaseTask* make() { return engine::createInitialized<WordsTask>(); }
 
-    void config(int difficulty) override {}
     void reset() override { words = 0; }
     std::string taskInfo() override { return "words"; }
     void entered(const std::string& word, const std::vector<LetterNode*>& letters) override { ++words; }
     bool completed() override { return words >= kWordsToWin; }
     int baseScores() override { return words; }
     int leftCount() override { return kWordsToWin - words; }
-    engine::Node* createTaskIcon() override { return nullptr; }
     void getWordHints(const std::vector<LetterNode*>& letters, WordHintsCallback done) override {
         for (BaseBarrier* barrier : GamePlayManager::getInstance()->getBarriers()) {
             if (!barrier->getActiveNodes().empty()) {

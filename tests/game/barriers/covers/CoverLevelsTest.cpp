@@ -12,21 +12,18 @@
 #include "game/tasks/TaskClasses.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
 #include "tests/game/support/BotTest.h"
+#include "tests/game/support/InertTask.h"
 
 namespace {
 
 // A task done once no barrier of the level has a cover left; it leaves the word hints to the barriers.
-class CoversGoneTask : public BaseTask {
+class CoversGoneTask : public game_testing::InertTask {
   public:
     CoversGoneTask() = default;
     static BaseTask* make() { return engine::createInitialized<CoversGoneTask>(); }
 
-    void config(int difficulty) override {}
-    void reset() override {}
     std::string taskInfo() override { return "covers"; }
-    void entered(const std::string& word, const std::vector<LetterNode*>& letters) override {}
     bool completed() override { return leftCount() == 0; }
-    int baseScores() override { return 0; }
     int leftCount() override {
         int left = 0;
         for (BaseBarrier* barrier : GamePlayManager::getInstance()->getBarriers())
@@ -34,8 +31,6 @@ class CoversGoneTask : public BaseTask {
                                                    [](GameNode* node) { return !node->destroyed(); }));
         return left;
     }
-    engine::Node* createTaskIcon() override { return nullptr; }
-    void getWordHints(const std::vector<LetterNode*>& letters, WordHintsCallback done) override { done({}); }
 };
 
 // The autoplay bot on levels with covers, with the built English dictionary.

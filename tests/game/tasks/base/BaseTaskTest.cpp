@@ -13,6 +13,7 @@
 #include "game/play/GamePlayManager.h"
 #include "game/play/PlayScene.h"
 #include "game/tasks/TaskInfoNode.h"
+#include "tests/game/support/InertTask.h"
 #include "tests/game/tasks/base/FlightScene.h"
 #include "tests/game/ui/UiTest.h"
 
@@ -31,17 +32,10 @@ class BoardObject : public GameNode {
     static BoardObject* create() { return engine::createInitialized<BoardObject>(); }
 };
 
-class ProbeTask : public BaseTask {
+class ProbeTask : public game_testing::InertTask {
   public:
     ProbeTask() = default;
     static ProbeTask* create() { return engine::createInitialized<ProbeTask>(); }
-    void config(int) override {}
-    void reset() override {}
-    std::string taskInfo() override { return ""; }
-    void entered(const std::string&, const std::vector<LetterNode*>&) override {}
-    bool completed() override { return false; }
-    int baseScores() override { return 0; }
-    void getWordHints(const std::vector<LetterNode*>&, WordHintsCallback done) override { done({}); }
     int leftCount() override { return left; }
     engine::Node* createTaskIcon() override {
         engine::Node* icon = engine::Node::create();
