@@ -45,7 +45,8 @@ class HomePromptsPicturesTest : public game_testing::LevelPicturesTest<reward_te
         return node->getParent()->convertToWorldSpace(node->getPosition());
     }
     // Points of the square of the side around the centre whose colour differs from the colour.
-    static int pointsUnlike(const engine::Image& frame, engine::Vec2 centre, float side, engine::Color4B colour) {
+    static int pointsUnlike(const engine::Image& frame, engine::Vec2 centre, float side,
+                            engine::Color4B colour) {
         int count = 0;
         for (float dx = -side / 2; dx <= side / 2; dx += 2) {
             for (float dy = -side / 2; dy <= side / 2; dy += 2)
@@ -57,7 +58,8 @@ class HomePromptsPicturesTest : public game_testing::LevelPicturesTest<reward_te
 
 TEST_F(HomePromptsPicturesTest, DailyBonusOnDayThree) {
     UserDefaultsManager* values = UserDefaultsManager::getInstance();
-    values->setIntValue(UserDefaultsItem::dailyBonusTime, static_cast<int>(progress_testing::NOON_OF_DAY_200 - 86400));
+    values->setIntValue(UserDefaultsItem::dailyBonusTime,
+                        static_cast<int>(progress_testing::NOON_OF_DAY_200 - 86400));
     values->setIntValue(UserDefaultsItem::dailyBonusDay, 1);
     values->setIntValue(UserDefaultsItem::dailyBonusSteadyTimestamp, 1000 - 86400);
     ASSERT_TRUE(DailyBonusManager::getInstance()->isDailyBonusAvailable());
@@ -134,7 +136,8 @@ TEST_F(HomePromptsPicturesTest, RatePromptAfterYes) {
     show(alert);
     const engine::Image question = capture("rate_prompt.png");
     const engine::Rect box = alert->getBoundingBox();
-    EXPECT_GT(pointsUnlike(question, worldOf(alert->getYesButton()), 20, pixel(question, {box.midX(), box.minY() + 8})),
+    EXPECT_GT(pointsUnlike(question, worldOf(alert->getYesButton()), 20,
+                           pixel(question, {box.midX(), box.minY() + 8})),
               20);
     alert->yesPressed();
     advance(0.5f);
