@@ -180,9 +180,10 @@ TEST_F(RulesSceneTest, AScrollOpensItsRuleOnceAndReportsIt) {
 }
 
 TEST_F(RulesSceneTest, APressedScrollShrinksAndComesBack) {
+    engine::Scene* scene = runScene();
     RuleMenuItem* scroll = RuleMenuItem::create();
     scroll->setItem(RuleItem::RUBY, nullptr);
-    runScene()->addChild(scroll);
+    scene->addChild(scroll);
     scroll->selected();
     advance(0.05f);
     scroll->selected();
