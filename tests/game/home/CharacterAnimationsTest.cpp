@@ -7,25 +7,17 @@
 #include "game/home/CharacterNode.h"
 #include "game/progress/ExercisesManager.h"
 #include "game/words/LanguageManager.h"
-#include "tests/game/support/HomeSceneSetup.h"
-#include "tests/game/ui/UiTest.h"
+#include "tests/game/home/HomeTest.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-class CharacterAnimationsTest : public ui_testing::UiTest {
+class CharacterAnimationsTest : public home_testing::HomeTest {
   protected:
     void SetUp() override {
-        UiTest::SetUp();
-        game_testing::freshEnglishInstall();
+        HomeTest::SetUp();
         scene_ = runScene();
-    }
-
-    void TearDown() override {
-        director().reset();
-        game_testing::clearHomeScene();
-        UiTest::TearDown();
     }
 
     CharacterNode* enterCharacter(CharacterTouchActionType type) {
