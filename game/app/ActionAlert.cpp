@@ -167,6 +167,24 @@ void ActionAlert::changeAction(ActionType from, ActionType to) {
     }
 }
 
+bool ActionAlert::switchSoundSetting(ActionType action) {
+    const bool sound = action == ActionType::soundOn || action == ActionType::soundOff;
+    const bool music = action == ActionType::musicOn || action == ActionType::musicOff;
+    if (!sound && !music)
+        return false;
+    // An entry shows the present state: pressing it turns that state over.
+    const bool turnOn = action == ActionType::soundOff || action == ActionType::musicOff;
+    SoundManager* sounds = SoundManager::getInstance();
+    if (sound) {
+        sounds->setSoundOn(turnOn);
+        changeAction(action, turnOn ? ActionType::soundOn : ActionType::soundOff);
+    } else {
+        sounds->setMusicOn(turnOn);
+        changeAction(action, turnOn ? ActionType::musicOn : ActionType::musicOff);
+    }
+    return true;
+}
+
 engine::Vec2 ActionAlert::entryWorldPosition(ActionType action) const {
     engine::Vec2 position;
     for (const auto& item : menuItems_) {

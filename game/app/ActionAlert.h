@@ -50,6 +50,9 @@ class ActionAlert : public MoneyAlert {
                             engine::Node* topNode);
     // Entries showing `from` show `to` from now on and report it when pressed.
     void changeAction(ActionType from, ActionType to);
+    // A sound or music entry flips its setting and shows the other state; false, doing nothing, for any
+    // other entry.
+    bool switchSoundSetting(ActionType action);
     // Rubies fly from the entry to the currency panel; presses are ignored and the alert cannot close
     // until they land, then the callback runs (also when the alert is taken away meanwhile).
     void showRubyFlyAnimation(ActionType action, int count, std::function<void()> callback);

@@ -1,8 +1,31 @@
 #include "game/app/AutoplayDriver.h"
 
 #include "engine/core/Director.h"
+#include "game/app/BaseAlert.h"
+#include "game/app/ModalNode.h"
+#include "game/app/TipNodes.h"
 #include "game/home/HomeScene.h"
 #include "game/play/Walker.h"
+
+namespace {
+
+// The home screen's arrival prompts are passed as a player would: the tip on top is closed, and the alert
+// on top is closed by its own close, which takes the daily bonus. Asking again while one closes is harmless.
+void passTopPrompt(BaseScene& scene) {
+    engine::Node* top = nullptr;
+    for (engine::Node* child : scene.getChildren()) {
+        const bool prompt = dynamic_cast<ModalNode*>(child) || dynamic_cast<TipHolderNode*>(child);
+        if (prompt && (!top || child->getLocalZOrder() >= top->getLocalZOrder()))
+            top = child;
+    }
+    if (auto* holder = dynamic_cast<TipHolderNode*>(top)) {
+        holder->closeTip();
+    } else if (auto* layer = dynamic_cast<ModalNode*>(top); layer && layer->getContentNode()) {
+        layer->getContentNode()->closeAlert();
+    }
+}
+
+}  // namespace
 
 void AutoplayDriver::update() {
     Walker* walker = Walker::getInstance();
@@ -20,7 +43,12 @@ void AutoplayDriver::update() {
         }
         return;
     }
-    if (!scene->isEnabled() || scene->isModalShown())
+    if (scene->isModalShown()) {
+        if (scene->getSceneType() == SceneType::home)
+            passTopPrompt(*scene);
+        return;
+    }
+    if (!scene->isEnabled())
         return;
     if (auto* home = dynamic_cast<HomeScene*>(scene)) {
         // One press per arrival at the hub.

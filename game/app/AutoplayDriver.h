@@ -1,7 +1,7 @@
 #pragma once
 
-// Plays by itself for balancing runs: opens a level from the hub and switches the test bot on in every level
-// scene, until the given number of levels has been won.
+// Plays by itself for balancing runs: passes the home screen's arrival prompts, opens a level from it and
+// switches the test bot on in every level scene, until the given number of levels has been won.
 class AutoplayDriver {
   public:
     // 0 plays on without end.

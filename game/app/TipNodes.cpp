@@ -139,8 +139,10 @@ void TipHolderNode::animate(bool in, std::function<void()> callback) {
 }
 
 void TipHolderNode::closeTip() {
-    if (!tip_)
+    // A second close while the first plays out would restart the vanishing and keep the tip for good.
+    if (!tip_ || closing_)
         return;
+    closing_ = true;
     tip_->stopAllActions();
     animate(false, [this] {
         // The callback may show the next tip or leave the scene; the holder stays alive until it is done.

@@ -54,6 +54,7 @@ class TipHolderNode : public BaseNode, public WalkerTipHolderNodeProtocol {
 
     void setContentNode(BaseTipNode* tip, engine::Vec2 position, engine::Vec2 highlight);
     void animate(bool in, std::function<void()> callback);
+    // Closes once; asking again while it closes does nothing.
     void closeTip() override;
 
     BaseTipNode* getTip() const { return tip_; }
@@ -71,4 +72,5 @@ class TipHolderNode : public BaseNode, public WalkerTipHolderNodeProtocol {
     BaseTipNode* tip_ = nullptr;
     engine::RefPtr<engine::TouchListener> touchListener_;
     bool animating_ = false;
+    bool closing_ = false;
 };

@@ -1,9 +1,26 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "game/app/ActionType.h"
 
 // The home screen's outward links, made from the addresses the game was built with. A link whose address
 // is not set is not offered: it is empty, and opening it does nothing, so a menu can leave its entry out.
+
+// The addresses the game was built with (the QM_USER_DATA_* settings); an empty one is not set.
+struct HomeLinkAddresses {
+    std::string firstCommunity;
+    std::string secondCommunity;
+    std::string supportMail;
+    std::string privacyPolicy;
+    std::string storePackage;
+
+    static HomeLinkAddresses built();
+};
+
+// The feedback menu's entries whose links are set, in the menu's order.
+std::vector<ActionType> homeFeedbackActions(const HomeLinkAddresses& addresses);
 
 // The mail to the support address; empty without an address.
 std::string homeLinkFeedbackMail(const std::string& address);

@@ -5,30 +5,26 @@
 #include "engine/base/Create.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
-#include "engine/scene/LayerColor.h"
 #include "game/app/AnimationUtils.h"
+#include "game/app/BaseAlert.h"
 #include "game/app/BaseButton.h"
-#include "game/app/BaseNode.h"
 #include "game/app/Constants.h"
 #include "game/app/GameDataType.h"
-#include "game/app/LabelUtils.h"
 #include "game/app/MoneyNode.h"
 #include "game/app/NodeFactory.h"
 #include "game/app/SoundManager.h"
 #include "game/app/UserInfoManager.h"
 #include "game/home/CharacterNode.h"
-#include "game/home/InventoryScene.h"
-#include "game/progress/ExercisesManager.h"
+#include "game/progress/DailyQuestManager.h"
 #include "game/progress/LivesManager.h"
+#include "game/progress/LivesNode.h"
 #include "game/words/LanguageManager.h"
+#include "game/words/services/AdManager.h"
 #include "game/words/services/AnalyticsManager.h"
 
 namespace {
-constexpr float kPlayTitleSize = 14;
-constexpr float kPlayButtonY = 0.09f;
 constexpr float kIdleInterval = 5;
-constexpr int kButtonZOrder = 9000;
-constexpr int kPanelZOrder = 9500;
+constexpr float kShrugDuration = 0.5f;
 constexpr int kFlyingRubyZOrder = 9600;
 const char* const IDLE_TIMER_KEY = "idleTimerKey";
 }  // namespace
@@ -39,8 +35,7 @@ HomeScene* HomeScene::create() {
 
 HomeScene::~HomeScene() {
     engine::Director::getInstance()->getScheduler()->unschedule(IDLE_TIMER_KEY, this);
-    if (playListener && playListener->isRegistered())
-        engine::Director::getInstance()->getTouchDispatcher()->removeListener(playListener.get());
+    AdManager::getInstance()->removeListener(this);
 }
 
 std::function<BaseScene*()>& HomeScene::levelSceneMaker() {
@@ -48,93 +43,131 @@ std::function<BaseScene*()>& HomeScene::levelSceneMaker() {
     return maker;
 }
 
+HomeLinkAddresses& HomeScene::linkAddresses() {
+    static HomeLinkAddresses addresses = HomeLinkAddresses::built();
+    return addresses;
+}
+
 bool HomeScene::init() {
     if (!BaseScene::init())
         return false;
     sceneType = SceneType::home;
     setupUI();
+    setupLocalization();
+    AdManager::getInstance()->addListener(this);
     return true;
 }
 
-void HomeScene::setupUI() {
-    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-    setContentSize(size);
-    addChild(engine::LayerGradient::create(COLOR::BACKGROUND_TOP, COLOR::BACKGROUND_BOTTOM),
-             kBackgroundZOrder);
+void HomeScene::onEnterTransitionDidFinish() {
+    BaseScene::onEnterTransitionDidFinish();
+    refreshLevel();
+    refreshAdButton();
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->unschedule(IDLE_TIMER_KEY, this);
+    scheduler->schedule([this](float) { showIdleActionIfNeeded(); }, this, kIdleInterval, INT_MAX, 0, false,
+                        IDLE_TIMER_KEY);
+    showTipsIfNeeded();
+    showDailyBonusAlertIfNeeded();
+    showRateAlertIfNeeded();
+    refreshDailyQuestButton();
+}
 
-    titleLabel = lableCreateHomeTitleLabel();
+void HomeScene::onExit() {
+    BaseScene::onExit();
+    touched = false;
+}
+
+void HomeScene::animate(bool in, std::function<void()> callback) {
+    BaseScene::animate(in, std::move(callback));
+    if (!in)
+        return;
+    rubyNode->refresh();
+    coinsNode->refresh();
+}
+
+void HomeScene::setupLocalization() {
     titleLabel->setString(LanguageManager::getString("GAME_NAME"));
-    titleLabel->setPosition(size.width * POS::HOME_TITLE.x, size.height * POS::HOME_TITLE.y);
-    addChild(titleLabel, 0);
-
-    setupInventoryButton();
-    setupCharacter(size);
-    setupRubyNode(size);
-
-    playButton = NodeFactory::getInstance()->createSprite(TextureName::homeButtonPlay);
-    playButton->setPosition(size.width / 2, size.height * kPlayButtonY);
-    addChild(playButton, 1000);
-    playLabel = NodeFactory::getInstance()->createLabel("", kPlayTitleSize);
-    playLabel->setAnchorPoint({0.5f, 0.5f});
-    playLabel->setAlignment(engine::TextHAlignment::Center);
-    playLabel->setTextColor(engine::Color4B(0, 0, 0, 255));
-    const engine::Size buttonSize = playButton->getContentSize();
-    playLabel->setPosition(buttonSize.width / 2, buttonSize.height / 2);
-    playButton->addChild(playLabel);
-
-    playListener = engine::TouchListener::create();
-    playListener->setSwallowTouches(true);
-    playListener->onTouchBegan = [this](const engine::Touch& touch) {
-        return playButton->getBoundingBox().containsPoint(touch.getLocation());
-    };
-    playListener->onTouchEnded = [this](const engine::Touch& touch) {
-        if (isEnabled() && playButton->getBoundingBox().containsPoint(touch.getLocation()))
-            play();
-    };
-    engine::Director::getInstance()->getTouchDispatcher()->addListener(playListener.get(), playButton);
 }
 
-// Where the home screen stacks it: above the settings, feedback and daily-quest buttons of the left
-// edge, on the settings button's safe-area shift.
-void HomeScene::setupInventoryButton() {
-    const float s = GAME::OBJECT_SIZE;
-    const float b = POS::BORDER_OFFSET;
-    const engine::Vec2 settings = updatePos({s / 2 + b, s / 2 + b}, SceneAlignment::bottom);
-    const float y = settings.y + (s + b) + (s + b) + (2 * s + b);
-    inventoryButton = NodeFactory::getInstance()->createMovableButton(TextureName::homeButtonInventory);
-    inventoryButton->shownPosition = {settings.x, y};
-    inventoryButton->hiddenPosition = {-settings.x, y};
-    inventoryButton->setPosition(inventoryButton->hiddenPosition);
-    inventoryButton->addClickEventListener([this](engine::Ref*) {
-        if (!isEnabled())
-            return;
-        touched = true;
-        pushScene(InventoryScene::create());
-    });
-    addChild(inventoryButton, kButtonZOrder);
+void HomeScene::refreshGameData() {
+    coinsNode->refresh();
+    rubyNode->refresh();
+    characterNode->refreshEquipment();
+    refreshLevel();
 }
 
-void HomeScene::setupCharacter(engine::Size size) {
-    character = CharacterNode::create();
-    character->setTouchActionType(CharacterTouchActionType::EXERCISES);
-    exercisesReward.emplace(ExercisesManager::getInstance()->getLevel());
-    character->touchCallback = [this] { touched = true; };
-    character->exercisesCallback = [this](int level) { onExercisesLevel(level); };
-    character->setPosition((size.width - CharacterNode::WIDTH) * POS::HOME_CHARACTER.x,
-                           (size.height - CharacterNode::HEIGHT) * POS::HOME_CHARACTER.y);
-    addChild(character, 1000);
+void HomeScene::refreshLevel() {
+    playButton->setTitle(std::to_string(UserInfoManager::getInstance()->gameData()->getLevel()), 14,
+                         engine::Color3B{0, 0, 0});
 }
 
-void HomeScene::setupRubyNode(engine::Size size) {
-    rubyNode = MoneyNode::create();
-    rubyNode->setType(MoneyType::ruby);
-    const engine::Size panel = rubyNode->getContentSize();
-    const engine::Vec2 shown = updatePos(
-        {POS::BORDER_OFFSET, size.height - (POS::BORDER_OFFSET + panel.height)}, SceneAlignment::top);
-    rubyNode->shownPosition = shown;
-    rubyNode->hiddenPosition = {-POS::BORDER_OFFSET - panel.width, shown.y};
-    rubyNode->setPosition(rubyNode->hiddenPosition);
-    addChild(rubyNode, kPanelZOrder);
+void HomeScene::showIdleActionIfNeeded() {
+    if (touched) {
+        touched = false;
+        return;
+    }
+    if (!isModalShown())
+        characterNode->showIdleAnimation();
+}
+
+void HomeScene::play() {
+    if (!LivesManager::getInstance()->canPlay()) {
+        livesNode->animateTrying();
+        characterNode->shrug(kShrugDuration);
+        return;
+    }
+    LanguageManager* languages = LanguageManager::getInstance();
+    AnalyticsManager::logEvent(AnalyticsKey::playLanguage,
+                               languageCode(languages->getLanguage(LanguagePart::app)),
+                               languageCode(languages->getLanguage(LanguagePart::game)), 0);
+    if (levelSceneMaker())
+        pushScene(levelSceneMaker()());
+}
+
+void HomeScene::refreshAdButton() {
+    AdManager* ads = AdManager::getInstance();
+    const bool due = ads->isAvailableRewarded() && ads->isGiftAdAvailable();
+    if (due == giftAdButton->isVisible())
+        return;
+    if (!due) {
+        giftAdButton->setVisible(false);
+        return;
+    }
+    AnalyticsManager::logEvent(AnalyticsKey::homeWatchGiftAd, "buttonAppear", "", 0);
+    giftAdButton->setVisibleAnimated(true);
+}
+
+void HomeScene::adReceived() {
+    if (giftAdButton->isVisible() || !AdManager::getInstance()->isGiftAdAvailable())
+        return;
+    AnalyticsManager::logEvent(AnalyticsKey::homeWatchGiftAd, "buttonAppear", "", 0);
+    giftAdButton->setVisibleAnimated(true);
+}
+
+void HomeScene::refreshDailyQuestButton() {
+    dailyQuestButton->showBadge(DailyQuestManager::getInstance()->getRewardCount());
+}
+
+engine::Vec2 HomeScene::getWorldPosForTip(HomeTipType type) {
+    MovableButton* button = rulesButton;
+    switch (type) {
+        case HomeTipType::none:
+            return {};
+        case HomeTipType::EXERCISES:
+            return characterNode->getHealthPointNodeWordPos();
+        case HomeTipType::LANGUAGES:
+            button = settingsButton;
+            break;
+        case HomeTipType::INVENTORY:
+            button = inventoryButton;
+            break;
+        case HomeTipType::DAILY_QUEST:
+            button = dailyQuestButton;
+            break;
+        default:
+            break;
+    }
+    return convertToWorldSpace(button->shownPosition);
 }
 
 void HomeScene::onExercisesLevel(int level) {
@@ -142,13 +175,14 @@ void HomeScene::onExercisesLevel(int level) {
         return;
     SoundManager::getInstance()->playSound(SoundType::characterExercisesMaxLevel);
     addRubiesForExercises();
-    character->say(LanguageManager::getString("HOME_CHARACTER_SAY_EXERCISES_COMPLETED"));
+    characterNode->say(LanguageManager::getString("HOME_CHARACTER_SAY_EXERCISES_COMPLETED"));
 }
 
 void HomeScene::addRubiesForExercises() {
     ExercisesReward::pay();
     const engine::Vec2 from =
-        character->getPosition() + engine::Vec2(CharacterNode::WIDTH, CharacterNode::HEIGHT) * 0.5f;
+        characterNode->getPosition() +
+        engine::Vec2(characterNode->getContentSize().width, characterNode->getContentSize().height) * 0.5f;
     const engine::Size panel = rubyNode->getContentSize();
     const engine::Vec2 to = rubyNode->getPosition() + engine::Vec2(panel.width, panel.height) * 0.5f;
     std::vector<engine::Node*> rubies;
@@ -159,63 +193,10 @@ void HomeScene::addRubiesForExercises() {
         rubies.push_back(ruby);
     }
     nodesFly(rubies, to, 360, TIME::ALERT_FLY_ANIMATION_DURATION);
-    MoneyNode* panelNode = rubyNode;
-    nodeCallBlock(this, TIME::ALERT_FLY_ANIMATION_DURATION, [panelNode] { panelNode->refresh(); });
+    nodeCallBlock(this, TIME::ALERT_FLY_ANIMATION_DURATION, [this] { rubyNode->refresh(); });
 }
 
-void HomeScene::onEnter() {
-    BaseScene::onEnter();
-    refreshLevel();
-    rubyNode->refresh();
-}
-
-void HomeScene::onEnterTransitionDidFinish() {
-    BaseScene::onEnterTransitionDidFinish();
-    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    scheduler->unschedule(IDLE_TIMER_KEY, this);
-    scheduler->schedule([this](float) { showIdleActionIfNeeded(); }, this, kIdleInterval, INT_MAX, 0, false,
-                        IDLE_TIMER_KEY);
-}
-
-void HomeScene::onExit() {
-    BaseScene::onExit();
-    touched = false;
-}
-
-void HomeScene::showIdleActionIfNeeded() {
-    if (touched) {
-        touched = false;
-        return;
-    }
-    if (!isModalShown())
-        character->showIdleAnimation();
-}
-
-void HomeScene::setupLocalization() {
-    titleLabel->setString(LanguageManager::getString("GAME_NAME"));
-}
-
-void HomeScene::refreshGameData() {
-    rubyNode->refresh();
-    character->refreshEquipment();
-    refreshLevel();
-}
-
-void HomeScene::refreshLevel() {
-    const int level = UserInfoManager::getInstance()->gameData()->getInt(GameDataType::level);
-    playLabel->setString(std::to_string(level));
-}
-
-void HomeScene::play() {
-    if (!LivesManager::getInstance()->canPlay()) {
-        character->shrug(0.5f);
-        return;
-    }
-    LanguageManager* languages = LanguageManager::getInstance();
-    AnalyticsManager::logEvent(AnalyticsKey::playLanguage,
-                               languageCode(languages->getLanguage(LanguagePart::app)),
-                               languageCode(languages->getLanguage(LanguagePart::game)), 0);
-    if (!levelSceneMaker())
-        return;
-    pushScene(levelSceneMaker()());
+bool HomeScene::isShownHere(const BaseAlert* alert) const {
+    const engine::Node* layer = alert ? alert->getParent() : nullptr;
+    return layer && layer->getParent() == this && alert->isRunning();
 }

@@ -169,27 +169,8 @@ void GameScene::showGameMenu() {
     menuAction = 0;
     menu->actionCallback = [this](ActionAlert* shown, ActionType action) {
         menuAction = static_cast<int>(action);
-        SoundManager* sounds = SoundManager::getInstance();
-        switch (action) {
-            case ActionType::soundOn:
-                sounds->setSoundOn(false);
-                shown->changeAction(action, ActionType::soundOff);
-                return;
-            case ActionType::soundOff:
-                sounds->setSoundOn(true);
-                shown->changeAction(action, ActionType::soundOn);
-                return;
-            case ActionType::musicOn:
-                sounds->setMusicOn(false);
-                shown->changeAction(action, ActionType::musicOff);
-                return;
-            case ActionType::musicOff:
-                sounds->setMusicOn(true);
-                shown->changeAction(action, ActionType::musicOn);
-                return;
-            default:
-                shown->close();
-        }
+        if (!shown->switchSoundSetting(action))
+            shown->close();
     };
     showModally(menu, true, [this] {
         if (menuAction != static_cast<int>(ActionType::cancelLevel))

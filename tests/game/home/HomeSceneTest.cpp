@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/Device.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/plugins/AdMobPlugin.h"
+#include "engine/plugins/SimulatedVideoNetwork.h"
+#include "engine/plugins/UnityAdsPlugin.h"
+#include "game/app/ActionAlert.h"
 #include "game/app/BaseButton.h"
 #include "game/app/Constants.h"
 #include "game/app/GameData.h"
@@ -11,125 +18,461 @@
 #include "game/home/CharacterNode.h"
 #include "game/home/HomeScene.h"
 #include "game/home/InventoryScene.h"
-#include "game/progress/EquipmentManager.h"
+#include "game/home/RateAlert.h"
+#include "game/progress/DailyBonusAlert.h"
 #include "game/progress/LivesManager.h"
+#include "game/progress/LivesNode.h"
+#include "game/progress/RubyAdAlert.h"
 #include "game/words/LanguageManager.h"
-#include "tests/game/support/HomeSceneSetup.h"
-#include "tests/game/support/PlainScene.h"
-#include "tests/game/ui/UiTest.h"
+#include "game/words/services/AdManager.h"
+#include "tests/game/home/HomeTest.h"
+#include "tests/game/support/VideoNetworks.h"
 
 namespace {
 
-class HomeSceneTest : public ui_testing::UiTest {
+using home_testing::HomeSceneTest;
+
+// The rubies of the save record as stored.
+int storedRubies() {
+    GameData stored;
+    stored.loadFromData(UserDefaultsManager::getInstance()->getDataValue(UserDefaultsItem::gameData, {}));
+    return stored.getInt(GameDataType::ruby);
+}
+
+void setLevel(int level) {
+    UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, level);
+}
+
+void loseAllLives() {
+    while (LivesManager::getInstance()->canPlay())
+        LivesManager::getInstance()->loseLife();
+}
+
+engine::Vec2 centreOf(engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+TEST_F(HomeSceneTest, EveryButtonAndPanelStandsAtItsPlaceAndSlidesIn) {
+    // 20 points of the frame's top and bottom are outside the safe area.
+    BaseScene::safeArea = engine::Rect(0, 20, 320, 440);
+    HomeScene::linkAddresses().supportMail = "help@example.org";
+    quietArrivals();
+    openHome();
+    const engine::Size ruby = home_->getRubyNode()->getContentSize();
+    const engine::Size coins = home_->getCoinsNode()->getContentSize();
+    const engine::Size lives = home_->getLivesNode()->getContentSize();
+    const float rubyY = 480 - 5 - ruby.height - 20;
+    struct Place {
+        const char* name;
+        MovableControl* control;
+        engine::Vec2 shown;
+        engine::Vec2 hidden;
+    };
+    const std::vector<Place> places = {
+        {"rules", home_->getRulesButton(), {298, 42}, {342, 42}},
+        {"settings", home_->getSettingsButton(), {22, 42}, {-22, 42}},
+        {"feedback", home_->getFeedbackButton(), {22, 81}, {-22, 81}},
+        {"daily quests", home_->getDailyQuestButton(), {22, 120}, {-22, 120}},
+        {"wardrobe", home_->getInventoryButton(), {22, 193}, {-22, 193}},
+        {"rubies", home_->getRubyNode(), {5, rubyY}, {-5 - ruby.width, rubyY}},
+        {"coins",
+         home_->getCoinsNode(),
+         {5, rubyY - coins.height - 5},
+         {-5 - coins.width, rubyY - coins.height - 5}},
+        {"lives", home_->getLivesNode(), {315 - lives.width, 455 - lives.height}, {325, 455 - lives.height}},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        EXPECT_EQ(place.control->shownPosition, place.shown);
+        EXPECT_EQ(place.control->hiddenPosition, place.hidden);
+        EXPECT_EQ(dynamic_cast<engine::Node*>(place.control)->getPosition(), place.shown)
+            << "slid in on arrival";
+    }
+    EXPECT_EQ(home_->getPlayButton()->getPosition(), engine::Vec2(160, 480 * 0.09f));
+    EXPECT_EQ(home_->getGiftAdButton()->getPosition(), engine::Vec2(216, 480 * 0.09f - 8.5f));
+    EXPECT_FALSE(home_->getGiftAdButton()->isVisible());
+    EXPECT_EQ(home_->getTitleLabel()->getPosition(), engine::Vec2(160, 480 * 0.77f));
+    EXPECT_EQ(home_->getCharacter()->getPosition(), engine::Vec2(170 * 0.4f, 272 * 0.3f));
+    EXPECT_EQ(home_->getPlayButton()->getTitleText(), "1");
+
+    // Leaving slides them out again.
+    home_->pushScene(game_testing::PlainScene::create());
+    advance(0.12f);
+    for (const Place& place : places)
+        EXPECT_EQ(dynamic_cast<engine::Node*>(place.control)->getPosition(), place.hidden) << place.name;
+}
+
+// What an arrival brings up: "tips", "daily bonus", "rate" or "nothing".
+struct ArrivalCase {
+    const char* name;
+    int level;
+    bool tipsShown;
+    bool bonusTaken;
+    std::vector<std::string> arrivals;
+};
+
+class HomeArrivalTest : public HomeSceneTest, public ::testing::WithParamInterface<ArrivalCase> {
   protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        game_testing::freshEnglishInstall();
-        if (startingExercisesLevel_ < EXERCISES::MAX_LEVEL)
-            ExercisesManager::getInstance()->changeLevel(startingExercisesLevel_ - EXERCISES::MAX_LEVEL);
-        HomeScene::levelSceneMaker() = [this] {
-            level_ = game_testing::PlainScene::create();
-            return level_;
-        };
-        home_ = HomeScene::create();
-        director().runWithScene(home_);
-        advance(0.5f);
-    }
-
-    void TearDown() override {
-        director().reset();
-        game_testing::clearHomeScene();
-        UiTest::TearDown();
-    }
-
-    void tapPlay() { tap(home_->getPlayButton()->getPosition()); }
-
-    int playEvents() const {
-        int count = 0;
-        for (const auto& record : events()) {
-            if (record.category == "PlayLanguage") {
-                EXPECT_EQ(record.action, "en");
-                EXPECT_EQ(record.label, "en");
-                ++count;
+    // Names what is up and passes it as a player would; at most one kind may be up at once.
+    std::string passPrompt() {
+        std::string seen = "nothing";
+        if (shownTip()) {
+            seen = "tips";
+            while (TipHolderNode* tip = shownTip()) {
+                EXPECT_EQ(promptsUp(), 1);
+                tip->closeTip();
+                advance(0.5f);
             }
+        } else if (auto* bonus = shownAlert<DailyBonusAlert>()) {
+            seen = "daily bonus";
+            EXPECT_EQ(promptsUp(), 1);
+            bonus->closeAlert();
+            advance(3.5f);
+        } else if (auto* rate = shownAlert<RateAlert>()) {
+            seen = "rate";
+            EXPECT_EQ(promptsUp(), 1);
+            rate->noPressed();
+            rate->noPressed();
+            advance(1);
         }
-        return count;
-    }
-
-    // The rubies of the save record as stored.
-    static int storedRubies() {
-        GameData stored;
-        stored.loadFromData(UserDefaultsManager::getInstance()->getDataValue(UserDefaultsItem::gameData, {}));
-        return stored.getInt(GameDataType::ruby);
-    }
-
-    void touchCharacter() {
-        const engine::Vec2 corner = home_->getCharacter()->getPosition();
-        tap(corner + engine::Vec2(CharacterNode::WIDTH / 2, CharacterNode::HEIGHT / 2));
-    }
-
-    int startingExercisesLevel_ = EXERCISES::MAX_LEVEL;
-    HomeScene* home_ = nullptr;
-    BaseScene* level_ = nullptr;
-};
-
-class HomeSceneExercisesTest : public HomeSceneTest {
-  protected:
-    void SetUp() override {
-        startingExercisesLevel_ = 4;
-        HomeSceneTest::SetUp();
+        EXPECT_EQ(promptsUp(), 0) << seen << " passed";
+        return seen;
     }
 };
 
-TEST_F(HomeSceneTest, PlayWithALifeReportsTheLanguagesAndOpensALevelThatPopsBack) {
-    EXPECT_EQ(home_->getPlayLabel()->getString(), "1");
-    tapPlay();
-    advance(3);
-    EXPECT_EQ(playEvents(), 1);
-    ASSERT_NE(level_, nullptr);
-    EXPECT_EQ(director().getRunningScene(), level_);
+TEST_P(HomeArrivalTest, PromptsNeverStackAndTipsComeBeforeTheDailyBonus) {
+    const ArrivalCase& arrival = GetParam();
+    setLevel(arrival.level);
+    if (arrival.tipsShown || arrival.bonusTaken) {
+        quietArrivals();
+        if (!arrival.tipsShown)
+            UserDefaultsManager::getInstance()->setDataValue(UserDefaultsItem::homeTipJson, {});
+        if (!arrival.bonusTaken)
+            UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::dailyBonusTime, -1);
+        HomeTipManager::resetInstance();
+    }
+    openHome();
+    std::vector<std::string> seen = {passPrompt()};
+    for (size_t i = 1; i < arrival.arrivals.size(); ++i) {
+        arriveAgain();
+        seen.push_back(passPrompt());
+    }
+    EXPECT_EQ(seen, arrival.arrivals);
+}
 
-    UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, 4);
+INSTANTIATE_TEST_SUITE_P(
+    Arrivals, HomeArrivalTest,
+    ::testing::Values(ArrivalCase{"FirstStart", 1, false, false, {"tips", "daily bonus", "nothing"}},
+                      ArrivalCase{
+                          "LevelTwentyWithABonusDue", 20, true, false, {"daily bonus", "rate", "nothing"}},
+                      ArrivalCase{"LevelTwentyWithTipsDue", 20, false, true, {"tips", "rate", "nothing"}},
+                      ArrivalCase{"LevelNineteenQuiet", 19, true, true, {"nothing", "nothing"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HomeSceneTest, TheRatePromptReportsTheLevelAndComesOnceHoweverItCloses) {
+    quietArrivals();
+    setLevel(20);
+    openHome();
+    auto* rate = shownAlert<RateAlert>();
+    ASSERT_NE(rate, nullptr);
+    const auto sent = events();
+    const auto shown = std::find_if(sent.begin(), sent.end(),
+                                    [](const auto& record) { return record.action == "showAskAlert"; });
+    ASSERT_NE(shown, sent.end());
+    EXPECT_EQ(shown->category, "RateApp");
+    EXPECT_EQ(shown->label, "level_20");
+    rate->closeAlert();
+    advance(1);
+    EXPECT_EQ(UserDefaultsManager::getInstance()->getIntValue(UserDefaultsItem::rateAppShownFlag, 0), 1);
+    setLevel(21);
+    arriveAgain();
+    EXPECT_EQ(promptsUp(), 0);
+}
+
+TEST_F(HomeSceneTest, PlayWithALifeOpensALevelAndWithoutOneOnlyNudges) {
+    struct Case {
+        bool lives;
+        bool opens;
+    };
+    quietArrivals();
+    openHome();
+    for (const Case& row : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(row.lives ? "with lives" : "without lives");
+        if (row.lives)
+            LivesManager::getInstance()->fillLives();
+        else
+            loseAllLives();
+        engine::AnalyticsPlugin::instance().clearRecords();
+        tap(home_->getPlayButton()->getPosition());
+        advance(0.15f);
+        EXPECT_EQ(home_->getLivesNode()->getHeart()->getScale() > 1.01f, !row.lives) << "the heart tries";
+        const float head = home_->getCharacter()->getSprite(CharacterPart::HEAD)->getRotation();
+        EXPECT_EQ(head != 0, !row.lives) << "the character shrugs";
+        advance(3);
+        EXPECT_EQ(eventCount("PlayLanguage", "en"), row.opens ? 1 : 0);
+        EXPECT_EQ(level_ != nullptr, row.opens);
+        EXPECT_EQ(director().getRunningScene() == home_, !row.opens);
+    }
+    // A level that raised the level number shows it on return.
+    setLevel(4);
     level_->popAnimated();
     advance(3);
     EXPECT_EQ(director().getRunningScene(), home_);
-    EXPECT_EQ(home_->getPlayLabel()->getString(), "4") << "a return shows the level reached";
+    EXPECT_EQ(home_->getPlayButton()->getTitleText(), "4");
 }
 
-TEST_F(HomeSceneTest, WithoutALifePlayOpensNothing) {
-    while (LivesManager::getInstance()->canPlay())
-        LivesManager::getInstance()->loseLife();
-    tapPlay();
-    advance(3);
-    EXPECT_EQ(playEvents(), 0);
-    EXPECT_EQ(level_, nullptr);
-    EXPECT_EQ(director().getRunningScene(), home_);
+TEST_F(HomeSceneTest, ThePlusButtonOffersLivesOnlyAtNoLivesAndNeverOverAnotherAlert) {
+    quietArrivals();
+    openHome();
+    LivesNode* lives = home_->getLivesNode();
+    EXPECT_FALSE(lives->getPlusButton()->isVisible());
+    home_->showAddLivesAlert();
+    EXPECT_EQ(promptsUp(), 0) << "no offer with lives left";
+
+    loseAllLives();
+    ASSERT_TRUE(lives->getPlusButton()->isVisible());
+    home_->showAddCoinsAlert();
+    advance(0.6f);
+    ASSERT_EQ(promptsUp(), 1);
+    lives->callback();
+    advance(0.6f);
+    EXPECT_EQ(promptsUp(), 1) << "the scene is disabled under the coins alert";
+    shownAlert<BaseAlert>()->closeAlert();
+    advance(1);
+    tap(centreOf(lives->getPlusButton()));
+    advance(0.6f);
+    auto* offer = shownAlert<RubyAdAlert>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getType(), RubyAdAlertType::addLives);
+    EXPECT_EQ(home_->getRubyNode()->getPosition(), home_->getRubyNode()->hiddenPosition)
+        << "the offer shows its own ruby panel";
 }
 
-TEST_F(HomeSceneTest, TapsBesideThePlayButtonDoNothing) {
-    const engine::Rect box = home_->getPlayButton()->getBoundingBox();
-    tap({box.origin.x - 2, box.origin.y + box.size.height / 2});
-    tap({box.origin.x + box.size.width / 2, box.origin.y + box.size.height + 2});
-    EXPECT_EQ(level_, nullptr);
+TEST_F(HomeSceneTest, FullLivesCostExactlyFiftyRubiesAndAreStored) {
+    quietArrivals();
+    loseAllLives();
+    openHome();
+    for (const int rubies : {49, 50}) {
+        SCOPED_TRACE(rubies);
+        MoneyManager* money = MoneyManager::getInstance();
+        money->add(MoneyType::ruby, rubies - money->getCount(MoneyType::ruby));
+        home_->showAddLivesAlert();
+        advance(0.6f);
+        auto* offer = shownAlert<RubyAdAlert>();
+        ASSERT_NE(offer, nullptr);
+        tap(centreOf(offer->getRubyButton()));
+        advance(1);
+        const bool bought = rubies >= RUBY_PRICE::FULL_LIVES;
+        EXPECT_EQ(money->getCount(MoneyType::ruby), bought ? 0 : rubies);
+        EXPECT_EQ(LivesManager::getInstance()->getLivesCount(), bought ? LIVES::MAX_COUNT : 0);
+        EXPECT_EQ(eventCount("RubySpend", "fullLives"), bought ? 1 : 0);
+        EXPECT_EQ(promptsUp(), bought ? 0 : 1) << "a refused purchase leaves the offer open";
+        if (!bought) {
+            offer->closeAlert();
+            advance(1);
+        }
+    }
+    EXPECT_EQ(storedRubies(), 0);
+    EXPECT_EQ(home_->getLivesNode()->getCountLabel()->getString(), "5");
+    EXPECT_EQ(home_->getRubyNode()->getPosition(), home_->getRubyNode()->shownPosition);
 }
 
-TEST_F(HomeSceneTest, TheWardrobeButtonStandsAboveTheLeftColumnAndOpensTheWardrobe) {
-    MovableButton* wardrobe = home_->getInventoryButton();
-    EXPECT_EQ(wardrobe->shownPosition, engine::Vec2(22, 22 + 39 + 39 + 73));
-    EXPECT_EQ(wardrobe->hiddenPosition, engine::Vec2(-22, 173));
-    EXPECT_EQ(wardrobe->getPosition(), wardrobe->shownPosition) << "slid in on arrival";
-    tap(wardrobe->getPosition());
-    advance(3);
-    auto* inventory = dynamic_cast<InventoryScene*>(director().getRunningScene());
-    ASSERT_NE(inventory, nullptr);
-    inventory->popAnimated();
-    advance(3);
-    EXPECT_EQ(director().getRunningScene(), home_);
-    EXPECT_EQ(level_, nullptr);
+// The rewarded videos of both stand-in networks, on the manual clock.
+class HomeVideoTest : public HomeSceneTest {
+  protected:
+    // The networks live for the whole run: each test's steady clock starts after every load and video
+    // an earlier test planned, so those are over when it begins.
+    void SetUp() override {
+        HomeSceneTest::SetUp();
+        static int64_t runs = 0;
+        ++runs;
+        clock_ = std::make_shared<engine::ManualClockSource>(progress_testing::NOON_OF_DAY_200 * 1000,
+                                                             (1000 + 100000 * runs) * 1000);
+        engine::Clock::instance().setSource(clock_);
+    }
+    void TearDown() override {
+        game_testing::setVideosRewarded(true);
+        HomeSceneTest::TearDown();
+    }
+    void passClock(double seconds) {
+        clock_->advanceSeconds(seconds);
+        step(0);
+    }
+    // Opens the home with both networks loaded.
+    void openWithVideos() {
+        quietArrivals();
+        openHome();
+        passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+        ASSERT_TRUE(AdManager::getInstance()->isAvailableRewarded());
+    }
+    void pressEntry(ActionAlert* menu, ActionType action) {
+        for (const auto& item : menu->getMenuItems()) {
+            if (item->getTag() == static_cast<int>(action))
+                tap(item->getParent()->convertToWorldSpace(item->getPosition()));
+        }
+    }
+};
+
+TEST_F(HomeVideoTest, AVideoAnswerAfterTheLivesOfferHasGoneOnlyAddsTheLife) {
+    loseAllLives();
+    openWithVideos();
+    for (const bool rewarded : {false, true}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "not rewarded");
+        game_testing::setVideosRewarded(rewarded);
+        passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+        home_->showAddLivesAlert();
+        advance(0.6f);
+        auto* offer = shownAlert<RubyAdAlert>();
+        ASSERT_NE(offer, nullptr);
+        tap(centreOf(offer->getAdButton()));
+        ASSERT_TRUE(engine::AdMobPlugin::instance().isShowingVideo() ||
+                    engine::UnityAdsPlugin::instance().isShowingVideo());
+        // The offer goes while the video plays, and another menu takes its place.
+        offer->closeAlert();
+        advance(1);
+        home_->showSettingsAlert();
+        advance(0.6f);
+        passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+        advance(1);
+        EXPECT_EQ(LivesManager::getInstance()->getLivesCount(), rewarded ? 1 : 0);
+        EXPECT_NE(shownAlert<ActionAlert>(), nullptr) << "the answer leaves the menu that came after it";
+        shownAlert<ActionAlert>()->closeAlert();
+        advance(1);
+        loseAllLives();
+    }
+    EXPECT_EQ(eventCount("GetLives", "livesForAd"), 2);
+    EXPECT_EQ(eventCount("WatchAd", "livesForAd"), 2);
 }
 
-TEST_F(HomeSceneExercisesTest, TheRiseToTheTopPaysFiveRubiesOnceAndStoresThemAtOnce) {
+TEST_F(HomeVideoTest, AnUnrewardedVideoLeavesTheLivesOfferOpen) {
+    loseAllLives();
+    openWithVideos();
+    game_testing::setVideosRewarded(false);
+    home_->showAddLivesAlert();
+    advance(0.6f);
+    auto* offer = shownAlert<RubyAdAlert>();
+    ASSERT_NE(offer, nullptr);
+    tap(centreOf(offer->getAdButton()));
+    passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+    advance(1);
+    EXPECT_EQ(shownAlert<RubyAdAlert>(), offer);
+    EXPECT_EQ(LivesManager::getInstance()->getLivesCount(), 0);
+    game_testing::setVideosRewarded(true);
+    passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+    tap(centreOf(offer->getAdButton()));
+    passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+    advance(1);
+    EXPECT_EQ(LivesManager::getInstance()->getLivesCount(), 1);
+    EXPECT_EQ(promptsUp(), 0) << "a rewarded video closes the offer";
+}
+
+TEST_F(HomeVideoTest, TheGiftButtonPopsInOnAdReceivedOnceWhenAGiftIsDue) {
+    struct Case {
+        int level;
+        int offeredAt;
+        bool due;
+    };
+    quietArrivals();
+    openHome();
+    for (const Case& row : {Case{2, 0, false}, Case{3, 0, true}, Case{5, 3, false}, Case{6, 3, true}}) {
+        SCOPED_TRACE(row.level);
+        setLevel(row.level);
+        UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::giftAdLevel, row.offeredAt);
+        home_->getGiftAdButton()->setVisible(false);
+        engine::AnalyticsPlugin::instance().clearRecords();
+        home_->adReceived();
+        home_->adReceived();
+        advance(0.6f);
+        EXPECT_EQ(home_->getGiftAdButton()->isVisible(), row.due);
+        EXPECT_EQ(eventCount("HomeWatchGiftAd", "buttonAppear"), row.due ? 1 : 0);
+    }
+    // On arrival: shown with a video ready and a gift due, hidden at once when the gift is not due.
+    passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+    home_->getGiftAdButton()->setVisible(false);
+    home_->refreshAdButton();
+    EXPECT_TRUE(home_->getGiftAdButton()->isVisible());
+    UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::giftAdLevel, 6);
+    home_->refreshAdButton();
+    EXPECT_FALSE(home_->getGiftAdButton()->isVisible());
+}
+
+TEST_F(HomeVideoTest, AGiftOfferClosedWithoutWatchingCountsAsOffered) {
+    setLevel(3);
+    openWithVideos();
+    ASSERT_TRUE(home_->getGiftAdButton()->isVisible());
+    advance(0.6f);
+    tap(home_->getGiftAdButton()->getPosition());
+    advance(0.6f);
+    auto* offer = shownAlert<ActionAlert>();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->getCancelButton()->isVisible());
+    tap(centreOf(offer->getCancelButton()));
+    advance(1);
+    EXPECT_EQ(promptsUp(), 0);
+    EXPECT_EQ(eventCount("HomeWatchGiftAd", "alertClosed"), 1);
+    EXPECT_EQ(eventCount("HomeWatchGiftAd", "buttonDisappear"), 1);
+    EXPECT_FALSE(home_->getGiftAdButton()->isVisible());
+    EXPECT_EQ(UserDefaultsManager::getInstance()->getIntValue(UserDefaultsItem::giftAdLevel, 0), 3);
+    EXPECT_FALSE(AdManager::getInstance()->isGiftAdAvailable());
+    setLevel(6);
+    EXPECT_TRUE(AdManager::getInstance()->isGiftAdAvailable()) << "due again three levels later";
+}
+
+TEST_F(HomeVideoTest, TheGiftVideoHoldsItsOfferAndPaysItsRubiesEvenWhenTheOfferHasGone) {
+    struct Case {
+        const char* name;
+        bool rewarded;
+        bool offerTakenAway;
+        int rubies;
+    };
+    setLevel(3);
+    openWithVideos();
+    int paid = 0;
+    for (const Case& row : {Case{"watched", true, false, 5}, Case{"not rewarded", false, false, 0},
+                            Case{"offer taken away", true, true, 5}}) {
+        SCOPED_TRACE(row.name);
+        game_testing::setVideosRewarded(row.rewarded);
+        passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+        UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::giftAdLevel, 0);
+        engine::AnalyticsPlugin::instance().clearRecords();
+        home_->showWatchGiftAdAlert();
+        advance(0.6f);
+        auto* offer = shownAlert<ActionAlert>();
+        ASSERT_NE(offer, nullptr);
+        pressEntry(offer, ActionType::watchGiftAd);
+        EXPECT_EQ(eventCount("HomeWatchGiftAd", "watchAd"), 1);
+        EXPECT_EQ(eventCount("WatchAd", "giftAd"), 1);
+        // While the video plays nothing closes the offer: not the bot, not a tap beside it.
+        offer->closeAlert();
+        tap({160, 470});
+        advance(1);
+        ASSERT_EQ(shownAlert<ActionAlert>(), offer);
+        if (row.offerTakenAway)
+            ui_testing::topModalLayer(home_)->removeFromParent();
+        passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+        paid += row.rubies;
+        EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), paid) << "paid at the answer";
+        EXPECT_EQ(storedRubies(), paid) << "and stored with it";
+        EXPECT_EQ(eventCount("HomeWatchGiftAd", row.rewarded ? "watchAdSuccess" : "watchAdFail"), 1);
+        advance(2);
+        EXPECT_EQ(promptsUp(), 0);
+        EXPECT_EQ(home_->getRubyNode()->getShownCount(), paid);
+        EXPECT_EQ(UserDefaultsManager::getInstance()->getIntValue(UserDefaultsItem::giftAdLevel, 0),
+                  row.offerTakenAway ? 0 : 3)
+            << "an offer that closed counts as offered";
+    }
+}
+
+TEST_F(HomeSceneTest, TheRiseToTheTopOfTheExercisesPaysFiveRubiesOnceAndStoresThemAtOnce) {
+    ExercisesManager::getInstance()->changeLevel(-1);
+    quietArrivals();
+    openHome();
     MoneyManager* money = MoneyManager::getInstance();
+    const auto touchCharacter = [this] {
+        tap(home_->getCharacter()->getPosition() +
+            engine::Vec2(CharacterNode::WIDTH / 2, CharacterNode::HEIGHT / 2));
+    };
     for (int touch = 0; touch < 5; ++touch) {
         touchCharacter();
         advance(0.55f);
@@ -137,7 +480,7 @@ TEST_F(HomeSceneExercisesTest, TheRiseToTheTopPaysFiveRubiesOnceAndStoresThemAtO
     EXPECT_EQ(money->getCount(MoneyType::ruby), 0);
     playedSounds();
     touchCharacter();
-    EXPECT_EQ(ExercisesManager::getInstance()->getLevel(), 5);
+    EXPECT_EQ(ExercisesManager::getInstance()->getLevel(), EXERCISES::MAX_LEVEL);
     EXPECT_EQ(money->getCount(MoneyType::ruby), 5);
     EXPECT_EQ(storedRubies(), 5) << "stored when paid, not when the flight lands";
     const std::vector<std::string> sounds = playedSounds();
@@ -145,36 +488,57 @@ TEST_F(HomeSceneExercisesTest, TheRiseToTheTopPaysFiveRubiesOnceAndStoresThemAtO
         std::find(sounds.begin(), sounds.end(), soundTypeFilename(SoundType::characterExercisesMaxLevel)),
         sounds.end());
     EXPECT_EQ(home_->getRubyNode()->getShownCount(), 0);
-    advance(0.6f);
-    EXPECT_TRUE(home_->getCharacter()->isAnimationInProgress()) << "the touch's reaction left the speech on";
+    advance(1.1f);
     EXPECT_TRUE(home_->getCharacter()->getSayNode()->isVisible());
-    advance(0.5f);
     EXPECT_EQ(home_->getRubyNode()->getShownCount(), 5) << "the panel counts them when they land";
 
-    // Reports that leave the level at the top pay nothing more.
+    // Reports that leave the level at the top pay nothing more; a fall and a new rise pay again.
     ExercisesManager::getInstance()->refresh();
     ExercisesManager::getInstance()->changeLevel(+1);
     advance(3);
     touchCharacter();
-    advance(0.6f);
     EXPECT_EQ(money->getCount(MoneyType::ruby), 5);
-
-    // A fall and a new rise pay again.
     ExercisesManager::getInstance()->changeLevel(-1);
     ExercisesManager::getInstance()->changeLevel(+1);
     EXPECT_EQ(money->getCount(MoneyType::ruby), 10);
 }
 
-TEST_F(HomeSceneExercisesTest, TheIdleTurnSaysTheReminderUnlessTheCharacterWasJustTouched) {
+TEST_F(HomeSceneTest, TheIdleTurnRestsAfterATouchAndWhileAnAlertIsUp) {
+    quietArrivals();
+    openHome();
     CharacterNode* character = home_->getCharacter();
-    const std::string reminder = LanguageManager::getString("HOME_CHARACTER_SAY_NEED_EXERCISES");
-    touchCharacter();
-    advance(5.2f);
-    EXPECT_FALSE(character->getSayNode()->isVisible()) << "the touch made that turn pass";
+    // The arrival started the 5 s tick; a touch just before it makes it pass.
+    tap(character->getPosition() + engine::Vec2(CharacterNode::WIDTH / 2, CharacterNode::HEIGHT / 2));
+    advance(4.8f);
+    EXPECT_FALSE(character->getSayNode()->isVisible());
     advance(5);
+    EXPECT_TRUE(character->getSayNode()->isVisible()) << "the next tick speaks";
+    tap(home_->getCoinsNode()->getPosition() + engine::Vec2(10, 10));
+    advance(0.6f);
+    ASSERT_EQ(promptsUp(), 1) << "the coins panel's alert";
+    advance(11);
+    EXPECT_FALSE(character->getSayNode()->isVisible())
+        << "the speech ended and no idle turn came under the alert";
+    shownAlert<BaseAlert>()->closeAlert();
+    advance(5.5f);
     EXPECT_TRUE(character->getSayNode()->isVisible());
-    advance(0.05f * static_cast<float>(reminder.size()));
-    EXPECT_EQ(character->getSayLabel()->getString(), reminder);
+}
+
+TEST_F(HomeSceneTest, TheWardrobeAndTheRulesArePushedAndPopBack) {
+    quietArrivals();
+    openHome();
+    for (MovableButton* button : {home_->getInventoryButton(), home_->getRulesButton()}) {
+        tap(button->getPosition());
+        advance(3);
+        auto* pushed = dynamic_cast<BaseScene*>(director().getRunningScene());
+        ASSERT_NE(pushed, home_);
+        EXPECT_EQ(pushed->getSceneType(),
+                  button == home_->getRulesButton() ? SceneType::rules : SceneType::inventory);
+        pushed->popAnimated();
+        advance(3);
+        EXPECT_EQ(director().getRunningScene(), home_);
+    }
+    EXPECT_EQ(level_, nullptr);
 }
 
 }  // namespace

@@ -5,16 +5,24 @@
 #include "game/app/UserInfoManager.h"
 #include "game/home/CharacterPhraseQueue.h"
 #include "game/home/HomeScene.h"
+#include "game/home/HomeTipManager.h"
+#include "game/progress/DailyBonusManager.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EquipmentManager.h"
 #include "game/progress/ExercisesManager.h"
 #include "game/progress/LivesManager.h"
+#include "game/words/CloudWordsManager.h"
 #include "game/words/LanguageManager.h"
+#include "game/words/services/GDPRManager.h"
 
 namespace game_testing {
 
 // Drops the managers the home screen and its scenes use, and every queued phrase.
 inline void resetHomeManagers() {
+    HomeTipManager::resetInstance();
+    DailyBonusManager::resetInstance();
+    CloudWordsManager::resetInstance();
+    GDPRManager::resetInstance();
     ExercisesManager::resetInstance();
     DailyQuestManager::resetInstance();
     LivesManager::resetInstance();
@@ -32,9 +40,11 @@ inline void freshEnglishInstall() {
     resetHomeManagers();
 }
 
-// Drops the home scene's level maker, its managers and the language override, after the director is reset.
+// Drops the home scene's level maker and links, its managers and the language override, after the director
+// is reset.
 inline void clearHomeScene() {
     HomeScene::levelSceneMaker() = nullptr;
+    HomeScene::linkAddresses() = HomeLinkAddresses::built();
     resetHomeManagers();
     engine::Device::instance().setLanguageOverride("");
 }

@@ -28,6 +28,7 @@
 #include "game/progress/RubyAdAlert.h"
 #include "game/words/services/AdManager.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
+#include "tests/game/support/VideoNetworks.h"
 
 namespace {
 
@@ -748,13 +749,8 @@ class VideoContinueGameSceneTest : public GameSceneTest {
             std::ofstream(root_.file(file)) << "sound";
     }
     void TearDown() override {
-        setVideoRewarded(true);
+        game_testing::setVideosRewarded(true);
         GameSceneTest::TearDown();
-    }
-
-    static void setVideoRewarded(bool rewarded) {
-        engine::AdMobPlugin::instance().setOptions({.closeWithoutReward = !rewarded});
-        engine::UnityAdsPlugin::instance().setOptions({.closeWithoutReward = !rewarded});
     }
 
     void passClock(double seconds) {
@@ -813,7 +809,7 @@ TEST_F(VideoContinueGameSceneTest, RewardedVideoContinuesTheLevelAndAnUnrewarded
     // Unrewarded first: the offer must still be there for the second video.
     for (const Case& entry : {Case{false, "closed without reward"}, Case{true, "rewarded"}}) {
         SCOPED_TRACE(entry.name);
-        setVideoRewarded(entry.rewarded);
+        game_testing::setVideosRewarded(entry.rewarded);
         ASSERT_TRUE(offer->getAdButton()->isVisible());
         pressVideoButton(offer);
         advance(0.6f);

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Bytes.h"
 #include "engine/platform/Device.h"
 #include "game/app/DebugLog.h"
+#include "game/app/GameDataType.h"
+#include "game/app/MoneyManager.h"
+#include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
 #include "game/home/HomeScene.h"
+#include "game/home/HomeTipManager.h"
+#include "game/progress/DailyBonusManager.h"
 #include "game/progress/EquipmentManager.h"
 #include "game/progress/LivesManager.h"
 #include "game/words/LanguageManager.h"
@@ -32,7 +38,11 @@ class AutoplayDriverTest : public ui_testing::UiTest {
         };
         Walker::getInstance()->setGame(&game_);
         setDebugLogSink([](const std::string&, const std::string&) {});
-        director().runWithScene(HomeScene::create());
+    }
+
+    void openHome() {
+        home_ = HomeScene::create();
+        director().runWithScene(home_);
     }
 
     void TearDown() override {
@@ -55,9 +65,11 @@ class AutoplayDriverTest : public ui_testing::UiTest {
     FakeGame game_;
     Log log_;
     int levelsOpened_ = 0;
+    HomeScene* home_ = nullptr;
 };
 
 TEST_F(AutoplayDriverTest, OpensALevelFromTheHubOnceAndSwitchesTheBotOnThere) {
+    openHome();
     AutoplayDriver driver(2);
     run(driver, 3);
     EXPECT_EQ(levelsOpened_, 1);
@@ -75,11 +87,56 @@ TEST_F(AutoplayDriverTest, OpensALevelFromTheHubOnceAndSwitchesTheBotOnThere) {
 }
 
 TEST_F(AutoplayDriverTest, WithoutALimitItNeverEnds) {
+    openHome();
     AutoplayDriver driver(0);
     run(driver, 3);
     for (int i = 0; i < 3; ++i)
         Walker::getInstance()->levelFinished();
     EXPECT_FALSE(driver.isDone());
+}
+
+TEST_F(AutoplayDriverTest, PassesEachArrivalPromptOfTheHomeScreenAsAPlayerWouldThenPlays) {
+    struct Case {
+        const char* name;
+        bool tipsShown;
+        bool bonusTaken;
+        int level;
+        bool paysBonus;
+        bool ratePrompt;
+    };
+    for (const Case& row :
+         {Case{"first tips", false, false, 1, false, false}, Case{"daily bonus", true, false, 1, true, false},
+          Case{"rate prompt", true, true, 20, false, true}}) {
+        SCOPED_TRACE(row.name);
+        director().reset();
+        levelsOpened_ = 0;
+        UserDefaultsManager* values = UserDefaultsManager::getInstance();
+        values->setDataValue(UserDefaultsItem::homeTipJson,
+                             engine::bytesFromString(row.tipsShown ? R"({"homeTips":[1,2,3,4,5]})" : "{}"));
+        HomeTipManager::resetInstance();
+        values->setIntValue(UserDefaultsItem::dailyBonusTime, -1);
+        if (row.bonusTaken) {
+            DailyBonusManager::getInstance()->isDailyBonusAvailable();
+            DailyBonusManager::getInstance()->bonusReceived();
+        }
+        UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, row.level);
+        const int coins = MoneyManager::getInstance()->getCount(MoneyType::coins);
+        const int rubies = MoneyManager::getInstance()->getCount(MoneyType::ruby);
+        openHome();
+        step(1.0f / 60);
+        ASSERT_TRUE(home_->isModalShown()) << "a prompt came up on arrival";
+        AutoplayDriver driver(1);
+        run(driver, 6);
+        EXPECT_EQ(levelsOpened_, 1);
+        EXPECT_NE(dynamic_cast<engine::Scene*>(game_.scene), home_);
+        EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::coins) +
+                          MoneyManager::getInstance()->getCount(MoneyType::ruby) >
+                      coins + rubies,
+                  row.paysBonus)
+            << "the bonus is taken";
+        EXPECT_EQ(values->getIntValue(UserDefaultsItem::rateAppShownFlag, 0), row.ratePrompt ? 1 : 0);
+        Walker::getInstance()->turnOn(false);
+    }
 }
 
 }  // namespace
