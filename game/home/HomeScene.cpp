@@ -106,7 +106,8 @@ void HomeScene::showIdleActionIfNeeded() {
         touched = false;
         return;
     }
-    if (!isModalShown())
+    // Not under an alert or a tip, nor while a transition takes the screen away or brings it back.
+    if (!isModalShown() && engine::Director::getInstance()->getRunningScene() == this)
         characterNode->showIdleAnimation();
 }
 

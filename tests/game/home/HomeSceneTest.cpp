@@ -522,6 +522,16 @@ TEST_F(HomeSceneTest, TheIdleTurnRestsAfterATouchAndWhileAnAlertIsUp) {
     shownAlert<BaseAlert>()->closeAlert();
     advance(5.5f);
     EXPECT_TRUE(character->getSayNode()->isVisible());
+
+    // A tick that comes while the screen slides away says nothing, so no speech waits for the return.
+    advance(2.1f);
+    ASSERT_FALSE(character->getSayNode()->isVisible());
+    home_->pushScene(game_testing::PlainScene::create());
+    advance(2.5f);
+    dynamic_cast<BaseScene*>(director().getRunningScene())->popAnimated();
+    advance(1.5f);
+    ASSERT_EQ(director().getRunningScene(), home_);
+    EXPECT_FALSE(character->getSayNode()->isVisible());
 }
 
 TEST_F(HomeSceneTest, TheWardrobeAndTheRulesArePushedAndPopBack) {

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/app/ActionAlert.h"
+#include "game/app/BaseButton.h"
+#include "game/app/MoneyNode.h"
+#include "game/home/CharacterNode.h"
+#include "game/home/RateAlert.h"
+#include "game/home/RulesScene.h"
+#include "game/progress/DailyBonusAlert.h"
+#include "game/progress/DailyQuestAlert.h"
+#include "game/progress/LivesManager.h"
+#include "game/progress/LivesNode.h"
+#include "tests/game/home/HomeTest.h"
+#include "tests/game/support/LevelPicturesTest.h"
+#include "tests/game/support/OffscreenPictures.h"
+
+namespace {
+
+// The home screen itself drawn by the real renderer at 640 x 960 pixels (two a point), with what it opens.
+class HomeScenePicturesTest : public game_testing::LevelPicturesTest<home_testing::HomeSceneTest> {
+  protected:
+    engine::Image capture(const std::string& name) {
+        step(0);
+        return game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR, name);
+    }
+    static engine::Color4B pixel(const engine::Image& frame, engine::Vec2 point) {
+        return game_testing::designPixel(frame, point.x, point.y);
+    }
+    static int difference(engine::Color4B a, engine::Color4B b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+    // Points of the square of the side around the centre whose colour differs from the colour.
+    static int pointsUnlike(const engine::Image& frame, engine::Vec2 centre, float side,
+                            engine::Color4B colour) {
+        int count = 0;
+        for (float dx = -side / 2; dx <= side / 2; dx += 2) {
+            for (float dy = -side / 2; dy <= side / 2; dy += 2)
+                count += difference(pixel(frame, centre + engine::Vec2(dx, dy)), colour) > 60;
+        }
+        return count;
+    }
+    // Each control drawn at its place: its centre unlike the sky beside the left or right edge.
+    void expectControlsDrawn(const engine::Image& frame, engine::Color4B sky) {
+        for (MovableButton* button : {home_->getSettingsButton(), home_->getDailyQuestButton(),
+                                      home_->getInventoryButton(), home_->getRulesButton()})
+            EXPECT_GT(pointsUnlike(frame, button->getPosition(), 20, sky), 40) << "a button at its place";
+        EXPECT_GT(pointsUnlike(frame, home_->getPlayButton()->getPosition(), 30, sky), 100) << "play";
+    }
+};
+
+TEST_F(HomeScenePicturesTest, TheFirstVisitWithItsFirstTip) {
+    openHome();
+    advance(0.5f);
+    const engine::Image frame = capture("home_first_visit.png");
+    TipHolderNode* tip = shownTip();
+    ASSERT_NE(tip, nullptr);
+    const engine::Vec2 rules = home_->getRulesButton()->getPosition();
+    const engine::Color4B dimmedSky = pixel(frame, {160, 300});
+    const engine::Rect balloon = tip->getTip()->getBoundingBox();
+    EXPECT_GT(pointsUnlike(frame, {balloon.midX(), balloon.midY()}, 40, dimmedSky), 100) << "the balloon";
+    expectControlsDrawn(frame, dimmedSky);
+    // The character stands on the ground, its head above the stones.
+    CharacterNode* character = home_->getCharacter();
+    EXPECT_GT(pointsUnlike(frame, character->getPosition() + engine::Vec2(75, 150), 40, dimmedSky), 200);
+
+    // The next tip points at the settings button: the clear round hole over the rules button is dimmed now.
+    tip->closeTip();
+    advance(0.5f);
+    const engine::Image next = capture("home_first_visit_languages_tip.png");
+    const auto brightness = [](engine::Color4B c) { return c.r + c.g + c.b; };
+    const engine::Vec2 inRulesHole = rules + engine::Vec2(-20, 15);
+    EXPECT_GT(brightness(pixel(frame, inRulesHole)), brightness(pixel(next, inRulesHole)) + 30);
+    const engine::Vec2 inSettingsHole = home_->getSettingsButton()->getPosition() + engine::Vec2(20, 15);
+    EXPECT_GT(brightness(pixel(next, inSettingsHole)), brightness(pixel(frame, inSettingsHole)) + 30);
+}
+
+TEST_F(HomeScenePicturesTest, NoLivesWithTheRefillCountdown) {
+    quietArrivals();
+    while (LivesManager::getInstance()->canPlay())
+        LivesManager::getInstance()->loseLife();
+    openHome();
+    advance(1.2f);
+    const engine::Image frame = capture("home_no_lives.png");
+    LivesNode* lives = home_->getLivesNode();
+    EXPECT_EQ(lives->getCountLabel()->getString(), "0");
+    EXPECT_TRUE(lives->getPlusButton()->isVisible());
+    const std::string countdown = lives->getTimeLabel()->getString();
+    EXPECT_FALSE(countdown.empty());
+    EXPECT_NE(countdown.find(':'), std::string::npos) << countdown;
+    const engine::Color4B sky = pixel(frame, {160, 300});
+    expectControlsDrawn(frame, sky);
+    const engine::Vec2 panel = lives->getPosition() + engine::Vec2(lives->getContentSize().width / 2, 0);
+    EXPECT_GT(pointsUnlike(frame, panel, 16, pixel(frame, {200, 470})), 10)
+        << "the countdown under the heart";
+    EXPECT_GT(pointsUnlike(frame, lives->convertToWorldSpace(lives->getPlusButton()->getPosition()), 12, sky),
+              10)
+        << "the plus button";
+}
+
+TEST_F(HomeScenePicturesTest, TheSettingsMenu) {
+    quietArrivals();
+    openHome();
+    tap(home_->getSettingsButton()->getPosition());
+    advance(0.8f);
+    const engine::Image frame = capture("home_settings.png");
+    auto* menu = shownAlert<ActionAlert>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->getMenuItems().size(), 4u) << "sound, music and the two languages";
+    const engine::Rect box = menu->getBoundingBox();
+    const engine::Color4B panel = pixel(frame, {box.minX() + 20, box.midY()});
+    for (const auto& item : menu->getMenuItems())
+        EXPECT_GT(pointsUnlike(frame, item->getParent()->convertToWorldSpace(item->getPosition()), 30, panel),
+                  60)
+            << "an entry at its place";
+    EXPECT_TRUE(box.containsPoint({160, 240})) << "the menu stands in the middle";
+}
+
+TEST_F(HomeScenePicturesTest, TheHomeScreensPromptsOverTheHome) {
+    // Day 3 of the daily bonus on the arrival; the level brings the rate prompt on the next one.
+    UserDefaultsManager* values = UserDefaultsManager::getInstance();
+    values->setDataValue(UserDefaultsItem::homeTipJson,
+                         engine::bytesFromString(R"({"homeTips":[1,2,3,4,5]})"));
+    values->setIntValue(UserDefaultsItem::dailyBonusTime,
+                        static_cast<int>(progress_testing::NOON_OF_DAY_200 - 86400));
+    values->setIntValue(UserDefaultsItem::dailyBonusDay, 1);
+    values->setIntValue(UserDefaultsItem::dailyBonusSteadyTimestamp, 1000 - 86400);
+    UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, 20);
+    for (int i = 0; i < 10; ++i)
+        DailyQuestManager::getInstance()->updateQuest(DailyQuestType::levelComplete);
+    openHome();
+    auto* bonus = shownAlert<DailyBonusAlert>();
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(bonus->getToday(), 2);
+    advance(0.3f);
+    const engine::Image bonusFrame = capture("home_daily_bonus_day3.png");
+    EXPECT_EQ(home_->getRubyNode()->getPosition(), home_->getRubyNode()->hiddenPosition)
+        << "the home's panels make way for the alert's";
+    EXPECT_EQ(home_->getCoinsNode()->getPosition(), home_->getCoinsNode()->hiddenPosition);
+    ASSERT_NE(bonus->getMoneyNode(), nullptr);
+    bonus->closeAlert();
+    advance(3.5f);
+
+    arriveAgain();
+    auto* rate = shownAlert<RateAlert>();
+    ASSERT_NE(rate, nullptr);
+    capture("home_rate_prompt.png");
+    rate->noPressed();
+    rate->noPressed();
+    advance(1);
+
+    tap(home_->getDailyQuestButton()->getPosition());
+    advance(0.8f);
+    ASSERT_NE(shownAlert<DailyQuestAlert>(), nullptr);
+    capture("home_daily_quests.png");
+    shownAlert<DailyQuestAlert>()->closeAlert();
+    advance(1);
+
+    tap(home_->getRulesButton()->getPosition());
+    advance(2.5f);
+    auto* rules = dynamic_cast<RulesScene*>(director().getRunningScene());
+    ASSERT_NE(rules, nullptr);
+    rules->rulePressed(rules->getMenu()->getChildren()[0]);
+    advance(0.6f);
+    capture("home_rules_main_rule.png");
+}
+
+}  // namespace
