@@ -96,7 +96,8 @@ void BM_OpenWardrobe(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenWardrobe)->Unit(benchmark::kMillisecond);
 
-// The same with no texture made yet: the first visit of a run, which also decodes every picture.
+// The same with no texture made yet: the first visit of a run. The null back end reads each picture's size
+// and never decodes its pixels.
 void BM_OpenWardrobeFirstVisit(benchmark::State& state) {
     engine::NullRenderer renderer;
     setUpHome(renderer);

@@ -3,10 +3,76 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace engine {
+
+namespace {
+
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// A chunk's length, type and CRC around its data.
+constexpr size_t kChunkFrame = 12;
+constexpr uint32_t kMaxPngDimension = 0x7FFFFFFF;
+
+uint32_t readBigEndian(const uint8_t* bytes) {
+    return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | bytes[3];
+}
+
+// The CRC-32 of PNG chunks (polynomial 0xEDB88320), over the chunk's type and data.
+uint32_t chunkCrc(const uint8_t* bytes, size_t size) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> entries{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i)
+        crc = table[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+}  // namespace
+
+std::optional<PngSize> readPngSize(std::span<const uint8_t> bytes) {
+    if (bytes.size() < sizeof kPngSignature ||
+        !std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin()))
+        return std::nullopt;
+    std::optional<PngSize> size;
+    bool pixelData = false;
+    for (size_t at = sizeof kPngSignature; bytes.size() - at >= kChunkFrame;) {
+        const uint32_t length = readBigEndian(&bytes[at]);
+        if (length > bytes.size() - at - kChunkFrame)
+            return std::nullopt;
+        const uint8_t* type = &bytes[at + 4];
+        // As the decoder does: a critical chunk must match its CRC, an ancillary one is only skipped.
+        const bool critical = (type[0] & 0x20) == 0;
+        if (critical && chunkCrc(type, 4 + size_t{length}) != readBigEndian(type + 4 + length))
+            return std::nullopt;
+        const bool header = std::memcmp(type, "IHDR", 4) == 0;
+        if (header != (at == sizeof kPngSignature))
+            return std::nullopt;
+        if (header) {
+            const uint32_t width = length == 13 ? readBigEndian(type + 4) : 0;
+            const uint32_t height = length == 13 ? readBigEndian(type + 8) : 0;
+            if (width == 0 || height == 0 || width > kMaxPngDimension || height > kMaxPngDimension)
+                return std::nullopt;
+            size = PngSize{static_cast<int>(width), static_cast<int>(height)};
+        }
+        pixelData = pixelData || std::memcmp(type, "IDAT", 4) == 0;
+        if (std::memcmp(type, "IEND", 4) == 0)
+            return pixelData ? size : std::nullopt;
+        at += kChunkFrame + length;
+    }
+    return std::nullopt;
+}
 
 std::optional<Image> decodePng(std::span<const uint8_t> bytes) {
     png_image png;

@@ -14,6 +14,16 @@ namespace engine {
 // Returns nothing for bytes that are not a whole, valid PNG.
 std::optional<Image> decodePng(std::span<const uint8_t> bytes);
 
+struct PngSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The size of a whole PNG without decoding its pixels: the signature, the header chunk first, every chunk
+// within the bytes, each critical one matching its CRC, pixel data, and the end chunk. Nothing for anything
+// else.
+std::optional<PngSize> readPngSize(std::span<const uint8_t> bytes);
+
 // Encodes straight RGBA to PNG bytes; empty on failure.
 std::vector<uint8_t> encodePng(const Image& image);
 

@@ -35,13 +35,16 @@ struct Image {
 // What the scene graph draws through. Vertices arrive already transformed to world points; the renderer maps
 // the current view rectangle (points) onto its target. Back ends: gl (real pixels) and null (records calls).
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     virtual std::string backendName() const = 0;
+    // Whether textures must bring their pixels; a back end that draws none takes their sizes alone.
+    virtual bool drawsPixels() const { return true; }
 
     // Textures hold premultiplied RGBA pixels, rows top to bottom.
-    virtual TextureId createTexture(int widthPx, int heightPx, std::span<const uint8_t> premultipliedRgba) = 0;
+    virtual TextureId createTexture(int widthPx, int heightPx,
+                                    std::span<const uint8_t> premultipliedRgba) = 0;
     virtual void destroyTexture(TextureId texture) = 0;
 
     // A frame: framebuffer size in pixels and the rectangle of world points it shows.
@@ -56,9 +59,9 @@ public:
     virtual void pushScissor(const Rect& worldPoints) = 0;
     virtual void popScissor() = 0;
 
-    // Stencil clipping: draws between beginStencilMask and beginStencilContent only shape the mask (texels with
-    // alpha above the threshold count); draws after beginStencilContent show inside the mask, or outside it when
-    // inverted, until endStencil. Masks nest.
+    // Stencil clipping: draws between beginStencilMask and beginStencilContent only shape the mask (texels
+    // with alpha above the threshold count); draws after beginStencilContent show inside the mask, or outside
+    // it when inverted, until endStencil. Masks nest.
     virtual void beginStencilMask(bool inverted, float alphaThreshold) = 0;
     virtual void beginStencilContent() = 0;
     virtual void endStencil() = 0;

@@ -51,11 +51,32 @@ Texture* Texture::createWithPngFile(const std::string& path) {
     if (!file)
         return nullptr;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::optional<Image> image = decodePng(bytes);
-    if (!image)
+    const std::optional<PngSize> size = readPngSize(bytes);
+    if (!size)
         return nullptr;
+    auto* texture = new Texture;
+    texture->width_ = size->width;
+    texture->height_ = size->height;
+    texture->encoded_ = std::move(bytes);
+    texture->autorelease();
+    return texture;
+}
+
+void Texture::decodePixels() const {
+    if (pixels_ || encoded_.empty())
+        return;
+    std::optional<Image> image = decodePng(encoded_);
+    encoded_ = {};
+    if (!image || image->width != width_ || image->height != height_) {
+        image = Image{width_, height_, std::vector<uint8_t>(static_cast<size_t>(width_) * height_ * 4, 0)};
+    }
     premultiplyAlpha(*image);
-    return createWithImage(std::move(*image));
+    pixels_ = std::move(*image);
+}
+
+const Image* Texture::pixels() const {
+    decodePixels();
+    return pixels_ ? &*pixels_ : nullptr;
 }
 
 Texture* Texture::createWithRenderTarget(Renderer& renderer, RenderTargetId target, int widthPx,
@@ -76,12 +97,15 @@ TextureId Texture::textureId(Renderer& renderer) {
         return renderer_ == &renderer ? renderer.renderTargetTexture(renderTarget_) : 0;
     if (renderer_ == &renderer && id_)
         return id_;
-    if (!pixels_)
+    if (renderer.drawsPixels())
+        decodePixels();
+    if (!pixels_ && encoded_.empty())
         return 0;
     if (renderer_ && id_)
         renderer_->destroyTexture(id_);
     renderer_ = &renderer;
-    id_ = renderer.createTexture(width_, height_, pixels_->rgba);
+    id_ = renderer.createTexture(
+        width_, height_, pixels_ ? std::span<const uint8_t>(pixels_->rgba) : std::span<const uint8_t>());
     return id_;
 }
 

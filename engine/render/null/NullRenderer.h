@@ -9,7 +9,7 @@
 namespace engine {
 
 // Draws nothing; keeps texture and target sizes and records every call since the last beginFrame, for tests
-// and headless runs.
+// and headless runs. It needs no pixels, so image files are never decoded for it.
 class NullRenderer : public Renderer {
   public:
     enum class CommandKind {
@@ -45,6 +45,7 @@ class NullRenderer : public Renderer {
     };
 
     std::string backendName() const override { return "null"; }
+    bool drawsPixels() const override { return false; }
 
     TextureId createTexture(int widthPx, int heightPx, std::span<const uint8_t> premultipliedRgba) override;
     void destroyTexture(TextureId texture) override;

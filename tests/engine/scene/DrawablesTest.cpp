@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/actions/Composites.h"
 #include "engine/render/PngCodec.h"
@@ -85,6 +87,57 @@ TEST_F(DrawablesTest, TextureCacheLoadsOnceAndForgetsOnRemoval) {
     TextureCache::instance().removeTexture(first);
     EXPECT_EQ(TextureCache::instance().textureForKey(path), nullptr);
     EXPECT_EQ(a->getTexture(), first);  // sprites keep what they show
+}
+
+TEST_F(DrawablesTest, TheNullBackEndDrawsAnImageFileFromItsSizeAndItsPixelsWaitUntilAsked) {
+    Image image;
+    image.width = 3;
+    image.height = 2;
+    image.rgba.assign(3 * 2 * 4, 0);
+    for (size_t i = 0; i < image.rgba.size(); i += 4)
+        image.rgba[i + 1] = image.rgba[i + 3] = 200;
+    std::vector<uint8_t> bytes = encodePng(image);
+    // Pixel data that no decoder can read, in a file whose chunks all check out.
+    size_t idat = 8;
+    while (std::memcmp(&bytes[idat + 4], "IDAT", 4) != 0)
+        idat += 12 + ((size_t{bytes[idat + 2]} << 8) | bytes[idat + 3]);
+    const size_t length = (size_t{bytes[idat + 2]} << 8) | bytes[idat + 3];
+    std::fill(bytes.begin() + static_cast<ptrdiff_t>(idat + 8),
+              bytes.begin() + static_cast<ptrdiff_t>(idat + 8 + length), 0xAB);
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = idat + 4; i < idat + 8 + length; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    crc ^= 0xFFFFFFFFu;
+    for (int k = 0; k < 4; ++k)
+        bytes[idat + 8 + length + static_cast<size_t>(k)] = static_cast<uint8_t>(crc >> (24 - 8 * k));
+    ASSERT_FALSE(decodePng(bytes));
+    const std::string unreadable = testing::TempDir() + "drawables-unreadable-pixels.png";
+    std::ofstream(unreadable, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    struct Case {
+        std::string path;
+        Color4B firstPixel;  // premultiplied, once asked for
+    };
+    for (const Case& row :
+         {Case{writePng(3, 2, {0, 200, 0, 200}), {0, 157, 0, 200}}, Case{unreadable, {0, 0, 0, 0}}}) {
+        SCOPED_TRACE(row.path);
+        Texture* texture = Texture::createWithPngFile(row.path);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->pixelsWide(), 3);
+        EXPECT_EQ(texture->pixelsHigh(), 2);
+        const TextureId id = texture->textureId(renderer_);
+        ASSERT_NE(id, 0u);
+        EXPECT_EQ(renderer_.textureSize(id)->width, 3);
+        const Image* pixels = texture->pixels();
+        ASSERT_NE(pixels, nullptr);
+        ASSERT_EQ(pixels->rgba.size(), 3u * 2 * 4);
+        EXPECT_EQ(Color4B(pixels->rgba[0], pixels->rgba[1], pixels->rgba[2], pixels->rgba[3]),
+                  row.firstPixel);
+    }
 }
 
 TEST_F(DrawablesTest, LabelContentSizeIsRightAtOnceWithoutDrawing) {
