@@ -83,7 +83,7 @@ void RubyAdAlert::setupUI() {
 void RubyAdAlert::setupRubyButton() {
     rubyButton = NodeFactory::getInstance()->createBaseButton(TextureName::rubyAdAlertRubyButton);
     rubyButton->addClickEventListener([this](engine::Ref*) { call(rubyCallback); });
-    rubyButton->setTitle("", 14, engine::Color3B(255, 255, 255));
+    rubyButton->setTitle("", 14, engine::Color3B{255, 255, 255});
     rubyButton->getTitleLabel()->enableShadow(COLOR::TEXT_SHADOW, {1, -1}, 0);
     rubyButton->setPosition({kWidth / 2, 2 * kBorder});
     addChild(rubyButton);
