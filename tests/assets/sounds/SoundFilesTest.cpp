@@ -2,13 +2,14 @@
 // music loops without a click.
 
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "OggReader.h"
 
 namespace {
 
@@ -45,38 +46,8 @@ const std::vector<std::string> effects = {
 };
 const std::vector<std::string> music = {"music_home", "music_game", "music_task_boss"};
 
-struct Decoded {
-    int channels = 0;
-    long rate = 0;
-    std::vector<float> samples;  // the first channel
-};
-
-std::optional<Decoded> decode(const std::string& name) {
-    const std::string path = std::string(QM_SOUND_DIR) + "/" + name + ".ogg";
-    OggVorbis_File file;
-    if (ov_fopen(path.c_str(), &file) != 0)
-        return std::nullopt;
-    Decoded out;
-    const vorbis_info* info = ov_info(&file, -1);
-    out.channels = info->channels;
-    out.rate = info->rate;
-    int section = 0;
-    bool failed = false;
-    while (true) {
-        float** pcm = nullptr;
-        const long count = ov_read_float(&file, &pcm, 4096, &section);
-        if (count == 0)
-            break;
-        if (count < 0) {
-            failed = true;
-            break;
-        }
-        out.samples.insert(out.samples.end(), pcm[0], pcm[0] + count);
-    }
-    ov_clear(&file);
-    if (failed)
-        return std::nullopt;
-    return out;
+std::optional<meter::DecodedSound> decode(const std::string& name) {
+    return meter::readOggVorbis(std::string(QM_SOUND_DIR) + "/" + name + ".ogg");
 }
 
 float peakOf(const std::vector<float>& samples, size_t from, size_t to) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/MainThreadQueue.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/SdlAudioEngine.h"
@@ -51,11 +52,15 @@ class AudioEngineTest : public ::testing::Test {
 using Kind = RecordingAudioEngine::Call::Kind;
 
 TEST_F(AudioEngineTest, RecordingBackEndRecordsEveryCallInOrder) {
+    auto clock = std::make_shared<ManualClockSource>(0, 5000);
+    Clock::instance().setSource(clock);
     RecordingAudioEngine audio;
     ASSERT_TRUE(audio.init());
     audio.preload("music_home.wav");
     int music = audio.play2d("music_home.wav", true, 1.0f);
+    clock->advanceMilliseconds(40);
     int effect = audio.play2d("button_touch.wav", false, 0.2f);
+    Clock::instance().setSource(nullptr);
     audio.setVolume(music, 0.1f);
     audio.stop(music);
     audio.pauseAll();
@@ -72,6 +77,8 @@ TEST_F(AudioEngineTest, RecordingBackEndRecordsEveryCallInOrder) {
     EXPECT_EQ(calls[2].file, "music_home.wav");
     EXPECT_TRUE(calls[2].loop);
     EXPECT_EQ(calls[2].audioId, music);
+    EXPECT_EQ(calls[2].steadyMilliseconds, 5000);
+    EXPECT_EQ(calls[3].steadyMilliseconds, 5040) << "each call carries the engine clock's time";
     EXPECT_FLOAT_EQ(calls[3].volume, 0.2f);
     EXPECT_FALSE(calls[3].loop);
     EXPECT_EQ(calls[4].audioId, music);
