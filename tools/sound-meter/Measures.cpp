@@ -56,7 +56,8 @@ double truePeak(const std::vector<float>& samples) {
         peak = std::max(peak, static_cast<double>(std::abs(samples[n])));
         for (int phase = 1; phase < factor; ++phase) {
             double sum = 0;
-            for (long m = -reach; m <= reach; ++m) {
+            // Input sample n + m lies phase / 4 - m samples away, inside the kernel for m above -reach.
+            for (long m = 1 - reach; m <= reach; ++m) {
                 const long index = n + m;
                 if (index < 0 || index >= size)
                     continue;
