@@ -5,11 +5,11 @@
 
 namespace engine {
 
-PeakLimiter::PeakLimiter(int sampleRate, int channels, float ceiling)
+PeakLimiter::PeakLimiter(int sampleRate, int channels, float ceiling, double releaseSeconds)
     : channels_(std::max(1, channels)),
       lookahead_(std::max(2, static_cast<int>(std::lround(kLookaheadSeconds * sampleRate)))),
       ceiling_(ceiling),
-      releaseStep_(1 - std::exp(-1 / (kReleaseSeconds * sampleRate))),
+      releaseStep_(1 - std::exp(-1 / (releaseSeconds * sampleRate))),
       delayed_(static_cast<size_t>(lookahead_ * channels_), 0.0f),
       needed_(static_cast<size_t>(lookahead_), 1.0),
       released_(static_cast<size_t>(lookahead_), 1.0),

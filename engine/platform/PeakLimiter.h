@@ -15,7 +15,8 @@ class PeakLimiter {
     static constexpr double kLookaheadSeconds = 0.0015;
     static constexpr double kReleaseSeconds = 0.08;
 
-    PeakLimiter(int sampleRate, int channels, float ceiling = kCeiling);
+    PeakLimiter(int sampleRate, int channels, float ceiling = kCeiling,
+                double releaseSeconds = kReleaseSeconds);
 
     void process(float* frames, int frameCount);
     // How many frames later a frame comes out.

@@ -218,6 +218,8 @@ std::string parseLine(Recipe& recipe, std::map<std::string, double>& cursors, co
         recipe.bpm = number;
     } else if (keyword == "peak") {
         recipe.peak = number;
+    } else if (keyword == "drive") {
+        recipe.drive = number;
     } else if (keyword == "echo") {
         recipe.echoDelay = number;
         std::string feedback;

@@ -50,6 +50,7 @@ struct Recipe {
     double peak =
         0.8;  // the render's peak, or its ceiling with a loudness (lossy coding overshoots a little)
     std::optional<double> loudness;  // LUFS of the loudest 100 ms, or of the whole of a loop
+    double drive = 0;                // saturation of the whole mix, as an instrument's
     double echoDelay = 0;            // seconds; 0 is off
     double echoFeedback = 0;
     std::map<std::string, Instrument> instruments;

@@ -182,10 +182,25 @@ void addEcho(const Recipe& recipe, std::vector<double>& samples) {
         samples[i] = wet[size * (passes - 1) + i];
 }
 
+// Soft saturation of the whole mix, its peak first brought to 1 so the drive means the same in every recipe.
+void saturate(double drive, std::vector<double>& mix) {
+    if (drive <= 0)
+        return;
+    double peak = 0;
+    for (double x : mix)
+        peak = std::max(peak, std::abs(x));
+    if (peak == 0)
+        return;
+    for (double& x : mix)
+        x = std::tanh(drive * x / peak);
+}
+
 // The mix times the gain, through a peak limiter at the recipe's peak. A loop is limited as it plays:
 // round and round, so the limiter's state at the end leads into the start.
 std::vector<float> scaleAndLimit(const std::vector<double>& mix, double gain, const Recipe& recipe) {
-    engine::PeakLimiter limiter(sampleRate, 1, static_cast<float>(recipe.peak));
+    // A short effect recovers fast, so a dense one can be loud under a low peak; music recovers slowly.
+    const double release = recipe.loop ? engine::PeakLimiter::kReleaseSeconds : 0.015;
+    engine::PeakLimiter limiter(sampleRate, 1, static_cast<float>(recipe.peak), release);
     const size_t size = mix.size();
     const size_t latency = static_cast<size_t>(limiter.latencyFrames());
     const size_t passes = recipe.loop ? 2 : 1;
@@ -249,6 +264,7 @@ Render render(const Recipe& recipe, size_t variant) {
         addNote(recipe, note, pitchRatio, seed, mix);
     }
     addEcho(recipe, mix);
+    saturate(recipe.drive, mix);
 
     Render out;
     out.samples = master(mix, recipe, shift.decibels, out.error);

@@ -61,12 +61,13 @@ TEST(ParseRecipe, ReadsTimedNotesWithGlides) {
 
 TEST(ParseRecipe, ReadsMasteringFiltersAndVariants) {
     const auto parsed = parseRecipe(
-        "length 0.2\nloudness -14.5\ninstrument body wave saw bandpass 220 q 3 drive 2.5\nnote body 0 0.1 "
+        "length 0.2\nloudness -14.5\ndrive 3\ninstrument body wave saw bandpass 220 q 3 drive 2.5\nnote body 0 0.1 "
         "110\n"
         "variant 30 -1\nvariant -45 0.5\n");
     ASSERT_EQ(parsed.error, "");
     const Recipe& recipe = parsed.recipe;
     EXPECT_EQ(recipe.loudness, -14.5);
+    EXPECT_DOUBLE_EQ(recipe.drive, 3);
     const Instrument& body = recipe.instruments.at("body");
     EXPECT_DOUBLE_EQ(body.bandpass, 220);
     EXPECT_DOUBLE_EQ(body.q, 3);

@@ -100,7 +100,8 @@ TEST(Render, VariantsShiftPitchAndLevelAndDrawTheirOwnNoise) {
     EXPECT_NEAR(crossings(shifted) / static_cast<double>(crossings(plain)), 2.0, 0.05) << "an octave up";
     EXPECT_NEAR(loudestLoudness(shifted, sampleRate, 0.1), -23, 0.1);
 
-    const Recipe hiss = parsed("length 0.1\ninstrument hiss wave noise\nnote hiss 0 0.05 1000\nvariant 0 0\n");
+    const Recipe hiss =
+        parsed("length 0.1\ninstrument hiss wave noise\nnote hiss 0 0.05 1000\nvariant 0 0\n");
     EXPECT_NE(render(hiss, 0).samples, render(hiss, 1).samples);
 }
 
@@ -121,6 +122,9 @@ TEST(Render, BandPassAndDriveShapeAnInstrument) {
     const size_t to = sampleRate * 3 / 10;
     EXPECT_NEAR(rmsOf(clean, from, to) / 0.8, 0.707, 0.01);
     EXPECT_GT(rmsOf(driven, from, to) / 0.8, 0.9);
+    const auto drivenMix =
+        render(parsed("length 0.5\ndrive 4\ninstrument tone attack 0.01\nnote tone 0 0.4 300\n")).samples;
+    EXPECT_GT(rmsOf(drivenMix, from, to) / 0.8, 0.9) << "the whole mix";
 }
 
 }  // namespace
