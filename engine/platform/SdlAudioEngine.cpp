@@ -66,9 +66,8 @@ SdlAudioEngine::Sound* SdlAudioEngine::soundFor(const std::string& file) {
     if (cached != sounds_.end())
         return &cached->second;
     Sound sound;
-    const std::vector<std::string> paths = soundVariantPaths(file);
-    for (const std::string& path : paths) {
-        if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str()))
+    for (const std::string& variant : soundVariantPaths(file)) {
+        if (Mix_Chunk* chunk = Mix_LoadWAV(variant.c_str()))
             sound.variants.push_back(chunk);
     }
     if (sound.variants.empty())

@@ -24,7 +24,9 @@ using Kind = AudioCall::Kind;
 const std::string kLanding = "game_nodes_impact.ogg";
 constexpr int64_t kWordGapMs = 400;  // landings further apart belong to different words
 constexpr int64_t kBeforeFirstLandingMs = 300;
-constexpr double kMusicAloneSeconds = 1.0;
+// The word starts this long after the music. The disk driver keeps only roughly to real time, so the
+// music alone is measured over the first half of it.
+constexpr double kMusicAloneSeconds = 2.0;
 constexpr double kAfterWordSeconds = 1.2;
 
 // The looped track playing at the moment, and its volume then.
@@ -140,8 +142,8 @@ MixFigures mixThroughEngine(const WordPlays& word, const std::string& soundDir,
     const auto output = readFirstChannel(scratchFile, format, channels);
     std::remove(scratchFile.c_str());
     figures.rate = frequency;
-    const size_t split = std::min(output.size(), static_cast<size_t>(kMusicAloneSeconds * frequency));
-    const std::vector<float> music(output.begin() + static_cast<long>(split / 10),
+    const size_t split = std::min(output.size(), static_cast<size_t>(kMusicAloneSeconds / 2 * frequency));
+    const std::vector<float> music(output.begin() + static_cast<long>(split / 5),
                                    output.begin() + static_cast<long>(split));
     const std::vector<float> mix(output.begin() + static_cast<long>(split), output.end());
     if (mix.empty()) {

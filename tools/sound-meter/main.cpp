@@ -14,6 +14,7 @@
 #include "GameSounds.h"
 #include "WordMix.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/PlayMerger.h"
 
 namespace {
 
@@ -59,12 +60,21 @@ void printGroups(const std::vector<SoundFigures>& sounds) {
 }
 
 void printWord(const char* title, const meter::WordPlays& word, const std::string& soundDir) {
-    std::map<std::string, int> counts;
-    for (const auto& call : word.effects)
-        ++counts[call.file];
+    // What the engine lets through: plays of one file within its merge window are one play.
+    engine::PlayMerger merger;
+    std::map<std::string, std::pair<int, int>> counts;  // called, heard
+    for (const auto& call : word.effects) {
+        ++counts[call.file].first;
+        if (merger.joining(call.file, call.steadyMilliseconds) < 0) {
+            merger.started(call.file, 0, call.steadyMilliseconds);
+            ++counts[call.file].second;
+        }
+    }
     std::string plays;
-    for (const auto& [file, count] : counts)
-        plays += (plays.empty() ? "" : ", ") + file + " x" + std::to_string(count);
+    for (const auto& [file, count] : counts) {
+        plays += (plays.empty() ? "" : ", ") + file + " x" + std::to_string(count.first) + " (" +
+                 std::to_string(count.second) + " heard)";
+    }
     const auto mix =
         meter::mixThroughEngine(word, soundDir, "/tmp/qm-sound-meter-" + std::to_string(::getpid()) + ".raw");
     std::printf("### %s\n\nPlays called: %s; music %s at %.2f.\n\n", title, plays.c_str(),
