@@ -86,6 +86,12 @@ void HomeScene::onEnter() {
     refreshLevel();
 }
 
+void HomeScene::onEnterTransitionDidFinish() {
+    BaseScene::onEnterTransitionDidFinish();
+    if (UserInfoManager::getInstance()->takeLateCloudRecord())
+        refreshGameData();
+}
+
 void HomeScene::setupLocalization() {
     titleLabel->setString(LanguageManager::getString("GAME_NAME"));
 }

@@ -18,6 +18,8 @@ class HomeScene : public BaseScene {
     bool init() override;
 
     void onEnter() override;
+    // Every arrival takes a cloud record that came after the start-up restore.
+    void onEnterTransitionDidFinish() override;
     void setupLocalization() override;
     void refreshGameData() override;
     void play();
