@@ -147,6 +147,15 @@ TEST_F(GameSceneTest, RefusedWordsShowTheErrorPanelAndStay) {
     // A second error while the panel is up is not shown.
     scene->showWordError(WordErrorState::emptyWord);
     EXPECT_EQ(scene->getWordErrorAlert()->getState(), WordErrorState::wrongWordAddOffered);
+
+    // The add button sends the refused word, not what is typed by the time it is pressed.
+    scene->removeLastLetter();
+    spellInColumn(4, "k");
+    ASSERT_EQ(scene->getCurrentWord(), "tck");
+    scene->getWordErrorAlert()->addWord();
+    const auto offered = eventsOf("OfferWord");
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].label, "tca");
 }
 
 TEST_F(GameSceneTest, JokerWordTakesTheDictionaryForm) {
@@ -426,6 +435,24 @@ TEST_F(GameSceneTest, AnyLetterHintAddsAJokerUntilTheWordIsFull) {
         << "a full word uses no hint";
 }
 
+TEST_F(GameSceneTest, BonusHintsOfTheWornSetAreUsedWithoutOwnedOnes) {
+    progress_.set = EquipmentSet::BEGINNER;
+    GameScene* scene = enterLevel(4);
+    pressOk();
+    HintManager* hints = HintManager::getInstance();
+    hints->addHints(HintType::anyLetter, -hints->count(HintType::anyLetter));
+    ASSERT_EQ(hints->bonusCount(HintType::anyLetter), 1);
+    spellInColumn(0, "ca");
+    scene->hintPressed(hintButton(scene, HintType::anyLetter));
+    EXPECT_EQ(scene->getCurrentWord(), "ca*");
+    EXPECT_EQ(hints->bonusCount(HintType::anyLetter), 0);
+    advance(0.3f);
+    EXPECT_EQ(shownMenu(scene), nullptr);
+    scene->hintPressed(hintButton(scene, HintType::anyLetter));
+    advance(0.3f);
+    EXPECT_NE(shownMenu(scene), nullptr) << "with neither kind left the hints are offered for rubies";
+}
+
 TEST_F(GameSceneTest, WordHintTypesItsTilesOneByOneThenEnablesTheScene) {
     GameScene* scene = enterLevel(4);
     pressOk();
@@ -650,6 +677,21 @@ TEST_F(GameSceneTest, CoverLocksItsTileAndLeavesWithTheBoard) {
         }
     }
     EXPECT_EQ(covers, 1) << "only the cover the barrier hands out again";
+}
+
+TEST_F(GameSceneTest, TileCoveredAfterTheFallsLeavesTheWord) {
+    GameScene* scene = enterLevel(4);
+    pressOk();
+    spellInColumn(0, "cat");
+    scene->enterWordIfPossible();
+    // Spelled while the board falls; a spread then covers the middle tile.
+    const std::vector<LetterNode*> tiles = spellInColumn(3, "cat");
+    ASSERT_EQ(scene->getCurrentWord(), "cat");
+    tasks_.front()->afterFalls = [covered = tiles[1]] { covered->lockState = 1; };
+    advance(scene->getMaxFallDuration() + 0.5f);
+    EXPECT_FALSE(tiles[1]->getSelected());
+    EXPECT_EQ(scene->getSelectedLetters(), std::vector<LetterNode*>({tiles[0], tiles[2]}));
+    EXPECT_EQ(scene->getCurrentWord(), "ct");
 }
 
 }  // namespace
