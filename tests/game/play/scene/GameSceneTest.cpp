@@ -500,6 +500,53 @@ TEST_F(GameSceneTest, WordHintThatCannotBeUsedAfterTheSearchGivesTheSceneBack) {
     EXPECT_EQ(scene->getCurrentWord(), "");
 }
 
+TEST_F(GameSceneTest, AWordHintAnsweredAfterARestartGivesTheSceneBack) {
+    GameScene* scene = enterLevel(4);
+    pressOk();
+    std::vector<std::pair<engine::RefPtr<play_testing::GameOverTask>, size_t>> asked;
+    for (auto* task : tasks_) {
+        task->hintWords = {"cat"};
+        task->answerAtOnce = false;
+        asked.emplace_back(task, task->hintRequests.size());
+    }
+    HintManager::getInstance()->addHints(HintType::word, 1);
+    const int disabled = scene->getDisableCount();
+    scene->hintPressed(hintButton(scene, HintType::word));
+    ASSERT_EQ(scene->getDisableCount(), disabled + 1);
+    scene->restart(false);
+    advance(1.0f);
+    // Only the answers to the hint press, which the restart left waiting.
+    for (auto& [task, before] : asked) {
+        for (size_t i = before; i < task->hintRequests.size(); ++i)
+            task->answerHints(i);
+    }
+    advance(0.5f);
+    EXPECT_EQ(scene->getCurrentWord(), "") << "nothing is typed on the new board";
+    EXPECT_NE(alertWithTag(NodeTag::wordHintFailedAlert), nullptr);
+    while (findAlert(scene) != nullptr)
+        pressOk();
+    if (auto* holder = dynamic_cast<TipHolderNode*>(
+            nodeFindChildByTagRecursive(scene, nodeTagValue(NodeTag::tipHolder))))
+        holder->closeTip();
+    advance(0.5f);
+    EXPECT_TRUE(scene->isEnabled());
+}
+
+TEST_F(GameSceneTest, ALeavingSceneKeepsTheLiveLevelOfAnother) {
+    engine::RefPtr<GameScene> old(enterLevel(4));
+    GameScene* live = GameScene::create();
+    live->setup();
+    director().runWithScene(live);
+    step(0);
+    advance(1.1f);
+    ASSERT_EQ(GamePlayManager::getInstance()->gameScene, live);
+    const auto tasks = GamePlayManager::getInstance()->getTasks();
+    ASSERT_FALSE(tasks.empty());
+    old = nullptr;
+    EXPECT_EQ(GamePlayManager::getInstance()->gameScene, live);
+    EXPECT_EQ(GamePlayManager::getInstance()->getTasks(), tasks);
+}
+
 TEST_F(GameSceneTest, WordHintWithoutStockOffersToBuyHints) {
     GameScene* scene = enterLevel(4);
     pressOk();
