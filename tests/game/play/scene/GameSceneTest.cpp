@@ -307,7 +307,7 @@ std::vector<int> menuActions(ActionAlert* menu) {
 }
 
 TEST_F(GameSceneTest, GameMenuSwitchesSoundInPlaceAndCancelsTheLevel) {
-    GameScene* scene = enterLevel(3);
+    GameScene* scene = enterLevelFromHome(3);
     pressOk();
     SoundManager::getInstance()->setSoundOn(false);
     scene->showGameMenu();
@@ -328,10 +328,11 @@ TEST_F(GameSceneTest, GameMenuSwitchesSoundInPlaceAndCancelsTheLevel) {
     ASSERT_FALSE(eventsOf("Level").empty());
     EXPECT_EQ(eventsOf("Level").back().action, "cancel");
     EXPECT_EQ(eventsOf("Level").back().label, "3");
+    EXPECT_TRUE(wentHome());
 }
 
 TEST_F(GameSceneTest, CancelAfterTheFirstPressAsksThenOffersTheLoseLifeMenu) {
-    GameScene* scene = enterLevel(3);
+    GameScene* scene = enterLevelFromHome(3);
     pressOk();
     scene->enterWordIfPossible();
     advance(2.5f);
@@ -357,6 +358,7 @@ TEST_F(GameSceneTest, CancelAfterTheFirstPressAsksThenOffersTheLoseLifeMenu) {
     loseLife->actionCallback(loseLife, ActionType::restartLevel);
     advance(0.4f);
     EXPECT_TRUE(scene->isLifeTaken()) << "the level did not start again";
+    EXPECT_TRUE(wentHome());
 }
 
 TEST_F(GameSceneTest, TaskAlertStacksItsRowsFromTheBottom) {
@@ -618,17 +620,31 @@ TEST_F(RealDictionaryGameSceneTest, LevelPlaysFromCompositionToItsResult) {
     advance(0.5f);
     for (int c = 0; c < 6; ++c)
         ASSERT_EQ(scene->getColumns()[c].size(), 10u);
+    const std::vector<BaseTask*> tasks = GamePlayManager::getInstance()->getTasks();
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(tasks[0]->getTaskType(), TaskType::Tiles);
+    ASSERT_EQ(tasks[1]->getTaskType(), TaskType::WordsMinLength);
+    const int words = tasks[1]->leftCount();
+    ASSERT_GT(words, 0);
+
     spellInColumn(3, "house");
     scene->enterWordIfPossible();
     EXPECT_EQ(scene->getEnteredWords(), std::vector<std::string>({"house"}));
     EXPECT_TRUE(scene->getCurrentWord().empty());
-    // Whatever tasks the level has, their results end it once they report.
-    advance(scene->getMaxFallDuration() + 3.0f);
-    if (GamePlayManager::getInstance()->getTasks().empty()) {
-        EXPECT_NE(alertWithTag(NodeTag::levelCompletedAlert), nullptr)
-            << "a level without tasks is done at once";
-        EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), 2);
+    EXPECT_EQ(tasks[1]->leftCount(), words - 1) << "a five-letter word counts";
+
+    // The floor tiles of level 1 outlast its word limit: once the words run out, the level is lost.
+    for (int entered = 1; entered < 40 && !scene->isGameOver(); ++entered) {
+        advance(scene->getMaxFallDuration() + 0.5f);
+        spellInColumn(3, "house");
+        scene->enterWordIfPossible();
     }
+    advance(scene->getMaxFallDuration() + 3.0f);
+    EXPECT_TRUE(tasks[1]->completed());
+    EXPECT_FALSE(tasks[0]->completed());
+    EXPECT_EQ(scene->getEnteredWords().size(), 20u);
+    EXPECT_NE(alertWithTag(NodeTag::failedLevelAlert), nullptr);
+    EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), 1);
 }
 
 TEST_F(GameSceneTest, SetBonusesAddRubiesToAWin) {
