@@ -86,9 +86,12 @@ void GameScene::moveDownGameNodes() {
     for (float time : landings)
         nodeCallBlock(this, time, [] { SoundManager::getInstance()->playSound(SoundType::gameNodesImpact); });
     nodeCallBlock(this, maxFallDuration + TIME::GAME_OBJECT_SHAKE_DURATION, [this] {
-        GamePlayManager::getInstance()->gameNodesFallingFinished();
+        GamePlayManager* play = GamePlayManager::getInstance();
+        play->gameNodesFallingFinished();
         // Covers spread now, also onto tiles selected during the falls.
         dropCoveredLetters();
+        if (!gameOver)
+            handleGameResults(play->getGameResultAfterSpread());
         Walker::getInstance()->wordEntered();
     });
 }

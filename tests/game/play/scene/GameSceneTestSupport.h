@@ -13,7 +13,6 @@
 #include "game/app/NodeTag.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
-#include "game/barriers/BarrierClasses.h"
 #include "game/play/GameNode.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/GamePlayTipsManager.h"
@@ -23,7 +22,6 @@
 #include "game/play/PlayProgress.h"
 #include "game/play/WordErrorAlert.h"
 #include "game/progress/LivesManager.h"
-#include "game/tasks/TaskClasses.h"
 #include "game/words/DatabaseManager.h"
 #include "game/words/LanguageManager.h"
 #include "tests/engine/support/TemporaryDirectory.h"
@@ -87,10 +85,7 @@ class GameSceneTest : public ui_testing::UiTest {
         PlayProgress::setCurrent(&progress_);
         HintManager::resetInstance();
         GamePlayTipsManager::resetInstance();
-        if (realDictionary()) {
-            connectTaskClasses();
-            connectBarrierClasses();
-        } else {
+        if (!realDictionary()) {
             for (TaskType kind : taskTypeAllTypesExcept({}))
                 taskTypeSetCreator(kind, &makeTask);
         }
