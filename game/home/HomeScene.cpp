@@ -175,6 +175,8 @@ void HomeScene::onEnterTransitionDidFinish() {
     scheduler->unschedule(IDLE_TIMER_KEY, this);
     scheduler->schedule([this](float) { showIdleActionIfNeeded(); }, this, kIdleInterval, INT_MAX, 0, false,
                         IDLE_TIMER_KEY);
+    if (UserInfoManager::getInstance()->takeLateCloudRecord())
+        refreshGameData();
 }
 
 void HomeScene::onExit() {

@@ -24,6 +24,7 @@ class HomeScene : public BaseScene {
     bool init() override;
 
     void onEnter() override;
+    // Every arrival takes a cloud record that came after the start-up restore.
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     void setupLocalization() override;

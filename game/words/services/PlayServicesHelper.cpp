@@ -74,8 +74,10 @@ void PlayServicesHelper::onConnectionStatusChanged(int status) {
 void PlayServicesHelper::onLoadGameData(const engine::SavedGame* game, const std::string&) {
     if (game) {
         processGameData(*game);
-    } else {
+    } else if (pendingAnswer_) {
         answerPending();
+    } else {
+        lateGameData_ = bestLevel_ > 0;
     }
 }
 
@@ -99,6 +101,14 @@ void PlayServicesHelper::answerPending() {
     GameDataAnswer answer = std::move(pendingAnswer_);
     pendingAnswer_ = nullptr;
     answer(bestLevel_ > 0, bestGameData_);
+}
+
+bool PlayServicesHelper::takeLateGameData(GameData& gameData) {
+    if (!lateGameData_)
+        return false;
+    lateGameData_ = false;
+    gameData = bestGameData_;
+    return true;
 }
 
 void PlayServicesHelper::startTimeout() {

@@ -14,6 +14,7 @@
 #include "game/progress/EquipmentManager.h"
 #include "game/progress/LivesManager.h"
 #include "game/words/LanguageManager.h"
+#include "game/words/services/PlayServicesHelper.h"
 #include "tests/game/support/HomeSceneSetup.h"
 #include "tests/game/support/PlainScene.h"
 #include "tests/game/ui/UiTest.h"
@@ -94,6 +95,20 @@ TEST_F(HomeSceneTest, PlayWithALifeReportsTheLanguagesAndOpensALevelThatPopsBack
     advance(3);
     EXPECT_EQ(director().getRunningScene(), home_);
     EXPECT_EQ(home_->getPlayLabel()->getString(), "4") << "a return shows the level reached";
+}
+
+TEST_F(HomeSceneTest, ArrivalTakesACloudRecordThatCameAfterTheRestore) {
+    tapPlay();
+    advance(3);
+    ASSERT_EQ(director().getRunningScene(), level_);
+    const engine::SavedGame game{"other", engine::bytesFromString(R"({"level":12})"), 100'000};
+    PlayServicesHelper* cloud = UserInfoManager::getInstance()->playServicesHelper();
+    cloud->onLoadGameData(&game, "");
+    cloud->onLoadGameData(nullptr, "");
+    level_->popAnimated();
+    advance(3);
+    EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), 12);
+    EXPECT_EQ(home_->getPlayLabel()->getString(), "12");
 }
 
 TEST_F(HomeSceneTest, WithoutALifePlayOpensNothing) {

@@ -151,6 +151,22 @@ TEST_F(LanguageAlertTest, OkWithTheCurrentLanguageSetsItAgain) {
     EXPECT_EQ(eventLines(), std::vector<std::string>{"LanguageGame pt"});
 }
 
+TEST_F(LanguageAlertTest, OnlyTheFirstAnswerActs) {
+    for (bool cancelFirst : {false, true}) {
+        SCOPED_TRACE(cancelFirst ? "cancel, then OK" : "OK twice");
+        LanguageAlert* alert = open(LanguagePart::game);
+        tapRow(alert, 4);
+        if (cancelFirst)
+            alert->cancelPressed();
+        else
+            alert->okPressed();
+        alert->okPressed();
+        advance(0.5f);
+        EXPECT_EQ(eventLines().size(), cancelFirst ? 0u : 1u);
+        LanguageManager::getInstance()->setLanguage(Language::pt, LanguagePart::game);
+    }
+}
+
 // The picker drawn by the real renderer over a scene, read back as a picture.
 class LanguageAlertPictureTest : public LanguageAlertTest {
   protected:
