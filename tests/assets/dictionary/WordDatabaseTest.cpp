@@ -1,5 +1,5 @@
-// Checks the built word databases: schema, size, popularity, the sorted "letters" column and the letter
-// table.
+// Checks the built word databases: schema, size, popularity, the sorted "letters" column, the reversed words
+// and the letter table.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -53,10 +53,10 @@ std::vector<std::string> characters(const std::string& text) {
     return out;
 }
 
-std::string joined(const std::vector<std::string>& parts) {
+std::string joined(const std::vector<std::string>& parts, const std::string& separator = "|") {
     std::string out;
     for (size_t i = 0; i < parts.size(); ++i)
-        out += (i ? "|" : "") + parts[i];
+        out += (i ? separator : "") + parts[i];
     return out;
 }
 
@@ -94,7 +94,12 @@ class WordDatabase : public testing::TestWithParam<LanguageCase> {
 
 TEST_P(WordDatabase, HasTheSchemaWithEveryColumnNotNull) {
     const std::map<std::string, std::vector<std::vector<std::string>>> expected = {
-        {"words", {{"word", "TEXT"}, {"letters", "TEXT"}, {"length", "INTEGER"}, {"isPopular", "INTEGER"}}},
+        {"words",
+         {{"word", "TEXT"},
+          {"letters", "TEXT"},
+          {"length", "INTEGER"},
+          {"isPopular", "INTEGER"},
+          {"reversed", "TEXT"}}},
         {"letters", {{"letter", "TEXT"}, {"rank", "INTEGER"}, {"rankAsFirst", "INTEGER"}, {"freq", "REAL"}}},
     };
     for (const auto& [table, columns] : expected) {
@@ -123,11 +128,12 @@ TEST_P(WordDatabase, WordsUseOnlyTheAlphabetAndTheLettersColumnIsSorted) {
     // Every popular word and a quarter of the rest keep the run short under the sanitizers.
     size_t checked = 0;
     for (const auto& row :
-         rows("SELECT word, letters, length FROM words WHERE isPopular = 1 OR rowid % 4 = 0")) {
+         rows("SELECT word, letters, length, reversed FROM words WHERE isPopular = 1 OR rowid % 4 = 0")) {
         auto letters = characters(row[0]);
         for (const auto& letter : letters)
             ASSERT_TRUE(alphabet.count(letter)) << row[0];
         ASSERT_EQ(std::to_string(letters.size()), row[2]) << row[0];
+        ASSERT_EQ(joined({letters.rbegin(), letters.rend()}, ""), row[3]) << row[0];
         std::sort(letters.begin(), letters.end());
         ASSERT_EQ(joined(letters), row[1]) << row[0];
         ++checked;
