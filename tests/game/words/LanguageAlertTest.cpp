@@ -162,7 +162,7 @@ class LanguageAlertPictureTest : public LanguageAlertTest {
         LanguageAlertTest::SetUp();
         // The game font has no Cyrillic; the Russian row needs the fallback.
         engine::FontLibrary::instance().setFallbackFonts(
-            {std::string(QM_BUILT_ASSETS_DIR) + "/fonts/Oswald-Bold.ttf"});
+            {std::string(QM_BUILT_ASSETS_DIR) + "/fonts/FiraSansExtraCondensed-BlackItalic.woff"});
     }
     void TearDown() override {
         if (!gl_)
