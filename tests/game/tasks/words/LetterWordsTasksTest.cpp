@@ -177,8 +177,9 @@ TEST_F(LetterWordsTasksTest, RarerLettersPayMoreAndTextsNameTheLetter) {
     auto chain = letterTask(TaskType::WordsChain, 4);
     EXPECT_EQ(chain->baseScores(), 432) << "(1 - 0.1) x 10 x 12 x 4";
 
-    EXPECT_EQ(onT->taskInfo(), "Make words starting with \"t\"");
-    EXPECT_EQ(onK->taskInfo(), "Use the letter \"k\" in your words");
+    // The letter is named as the tiles show it, in capitals.
+    EXPECT_EQ(onT->taskInfo(), "Make words starting with “T”");
+    EXPECT_EQ(onK->taskInfo(), "Use the letter “K” in your words");
     EXPECT_EQ(chain->taskInfo(), "Chain words: each one starts with the letter shown");
 }
 
