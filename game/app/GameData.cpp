@@ -129,6 +129,9 @@ void GameData::loadFromJson() {
         if (value != -1)
             intValues_[type] = value;
     }
+    // Levels start at 1; a lower one can only come from a damaged store or cloud copy.
+    int& level = intValues_[GameDataType::level];
+    level = std::max(level, 1);
 }
 
 void GameData::saveToJson() {

@@ -59,18 +59,29 @@ void ModalNode::animate(bool in, std::function<void()> callback) {
     alert->runAction(engine::Sequence::create(engine::EaseCubicBezier::create(move, 0, 0, 1, 1),
                                               engine::CallBack::create([this, alert, in, callback] {
                                                   alert->setInProgress(false);
+                                                  movingIn_ = false;
                                                   alert->animationFinished(in);
                                                   if (callback)
                                                       callback();
                                                   if (in && shownHandler)
                                                       shownHandler();
+                                                  if (in && closeWhenShown_) {
+                                                      closeWhenShown_ = false;
+                                                      closeAnimated();
+                                                  }
                                               })));
     alert->setInProgress(true);
+    movingIn_ = in;
 }
 
 void ModalNode::closeAnimated() {
-    if (!contentNode_ || contentNode_->getInProgress())
+    if (!contentNode_)
         return;
+    if (contentNode_->getInProgress()) {
+        // A button that can be pressed while the alert slides in has its close done once it is in.
+        closeWhenShown_ = closeWhenShown_ || movingIn_;
+        return;
+    }
     animate(false, [this] {
         if (closedHandler)
             closedHandler(this);

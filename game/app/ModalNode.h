@@ -18,7 +18,8 @@ class ModalNode : public BaseNode {
     // Centres the alert, makes its close() slide it out, and slides it in.
     void setContentNode(BaseAlert* alert);
     void animate(bool in, std::function<void()> callback);
-    // Slides the alert out unless it is moving.
+    // Slides the alert out; asked while the alert slides in, it does so once the alert is in. Asked while the
+    // alert is busy otherwise, it does nothing.
     void closeAnimated();
     BaseAlert* getContentNode() const { return contentNode_; }
 
@@ -30,5 +31,7 @@ class ModalNode : public BaseNode {
 
   private:
     BaseAlert* contentNode_ = nullptr;  // a child
+    bool movingIn_ = false;
+    bool closeWhenShown_ = false;
     engine::RefPtr<engine::TouchListener> touchListener_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "game/app/Constants.h"
 #include "game/app/TextFormat.h"
@@ -12,6 +13,11 @@
 namespace {
 
 constexpr float kLevelExponent = 0.33333334f;
+
+// Levels start at 1; a lower number (a damaged store's) is composed as the first level.
+int composedLevel(int level) {
+    return std::max(level, 1);
+}
 
 bool contains(const std::vector<TaskType>& kinds, TaskType kind) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -28,8 +34,9 @@ GamePlayFactory* GamePlayFactory::getInstance() {
     return &factory;
 }
 
-int GamePlayFactory::difficultyFromLevel(int level) const {
+int GamePlayFactory::difficultyFromLevel(int storedLevel) const {
     using namespace GAME_PLAY_CONFIG;
+    const int level = composedLevel(storedLevel);
     if (level % MAX_LEVEL_DIFFICULTY_INTERVAL == 0)
         return MAX_LEVEL_DIFFICULTY;
     float part = std::pow(static_cast<float>(level) / static_cast<float>(HARDEST_LEVEL), kLevelExponent);
@@ -46,16 +53,23 @@ int GamePlayFactory::singleTaskDifficulty(int difficulty, int taskCount) const {
 }
 
 int GamePlayFactory::getIndex(int level, int candidateCount, int pick) const {
-    const int start = pick % 2 != 0 ? level + candidateCount / 2 : level - 1;
-    return start % candidateCount;
+    if (candidateCount <= 0)
+        return 0;
+    // In 64 bits with a non-negative remainder, so no level overflows or picks outside the list.
+    const int64_t start = pick % 2 != 0 ? int64_t{level} + candidateCount / 2 : int64_t{level} - 1;
+    const int64_t index = start % candidateCount;
+    return static_cast<int>(index < 0 ? index + candidateCount : index);
 }
 
-std::vector<TaskType> GamePlayFactory::taskTypes(int level) const {
+std::vector<TaskType> GamePlayFactory::taskTypes(int storedLevel) const {
+    const int level = composedLevel(storedLevel);
     const int count = taskTypeCountForLevel(level);
     std::vector<TaskType> chosen = taskTypeRequiredTypesForLevel(level);
     std::vector<TaskType> candidates = taskTypeAllTypesForLevel(level);
     for (int i = static_cast<int>(chosen.size()); i < count; ++i) {
         if (chosen.empty()) {
+            if (candidates.empty())
+                break;
             const int index = getIndex(level, static_cast<int>(candidates.size()), i);
             chosen.push_back(candidates[index]);
             candidates.erase(candidates.begin() + index);
@@ -81,8 +95,9 @@ std::vector<TaskType> GamePlayFactory::taskTypes(int level) const {
     return chosen;
 }
 
-std::vector<BarrierType> GamePlayFactory::barrierTypes(int level,
+std::vector<BarrierType> GamePlayFactory::barrierTypes(int storedLevel,
                                                        const std::vector<TaskType>& taskKinds) const {
+    const int level = composedLevel(storedLevel);
     const int count = barrierTypeCountForLevel(level);
     const std::vector<BarrierType> candidates = barrierTypeAllTypesForLevel(level);
     std::vector<std::vector<BarrierType>> acceptingLists;

@@ -18,7 +18,8 @@ struct GamePlay {
     BaseLimit* limit = nullptr;
 };
 
-// Turns a level number into its difficulty, tasks, barriers and limit. Levels start at 1.
+// Turns a level number into its difficulty, tasks, barriers and limit. Levels start at 1; any lower number
+// is composed as level 1.
 class GamePlayFactory {
   public:
     static GamePlayFactory* getInstance();

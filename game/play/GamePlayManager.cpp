@@ -10,6 +10,7 @@
 #include "game/app/UserInfoManager.h"
 #include "game/app/VectorUtils.h"
 #include "game/barriers/BaseBarrier.h"
+#include "game/barriers/CoverNode.h"
 #include "game/barriers/CoverSpreadLogic.h"
 #include "game/play/GameNode.h"
 #include "game/play/GamePlayFactory.h"
@@ -20,6 +21,22 @@
 #include "game/tasks/BaseTask.h"
 #include "game/words/DatabaseManager.h"
 #include "game/words/services/AnalyticsManager.h"
+
+namespace {
+
+// The node when it is a letter tile under a cover, else null.
+LetterNode* coveredLetter(engine::Node* node) {
+    auto* letter = dynamic_cast<LetterNode*>(node);
+    if (letter == nullptr || letter->lockState == 0)
+        return nullptr;
+    const auto& children = letter->getChildren();
+    const bool covered = std::any_of(children.begin(), children.end(), [](engine::Node* child) {
+        return dynamic_cast<CoverNode*>(child) != nullptr;
+    });
+    return covered ? letter : nullptr;
+}
+
+}  // namespace
 
 // One word-hint collection: the answers still awaited and the lists gathered so far. Each request has its
 // own, so overlapping requests never touch each other's counts.
@@ -92,6 +109,7 @@ void GamePlayManager::config(int difficulty) {
     gameResults.clear();
     gameOverItems.clear();
     resultsAskedThisWord = false;
+    coversSpreadThisFall = false;
     increaseLimitMultiplier = 1;
 }
 
@@ -109,6 +127,7 @@ void GamePlayManager::reset() {
     gameResults.clear();
     gameOverItems.clear();
     resultsAskedThisWord = false;
+    coversSpreadThisFall = false;
     increaseLimitMultiplier = 1;
     ++hintGeneration;
 }
@@ -138,6 +157,7 @@ bool GamePlayManager::fit(const std::string& word) {
 
 void GamePlayManager::entered(const std::string& word, const std::vector<LetterNode*>& letters) {
     resultsAskedThisWord = false;
+    coversSpreadThisFall = false;
     for (BaseTask* task : tasks)
         task->entered(word, letters);
     for (BaseBarrier* barrier : barriers)
@@ -208,12 +228,21 @@ void GamePlayManager::gameNodesAppearFinished() {
 }
 
 void GamePlayManager::gameNodesFallingFinished() {
+    const size_t spreadBefore = spreadCoverCount();
     for (BaseTask* task : tasks)
         task->gameNodesFallingFinished();
     for (BaseBarrier* barrier : barriers) {
         if (auto* listener = dynamic_cast<GameSceneProtocol*>(barrier))
             listener->gameNodesFallingFinished();
     }
+    coversSpreadThisFall = spreadCoverCount() > spreadBefore;
+}
+
+size_t GamePlayManager::spreadCoverCount() const {
+    size_t count = 0;
+    for (CoverSpreadLogic* logic : getTaskBarrierItems<CoverSpreadLogic>())
+        count += logic->addedCovers.size();
+    return count;
 }
 
 float GamePlayManager::gameResultAlertDelay(float maxFallDuration) {
@@ -249,22 +278,58 @@ std::vector<GameResult> GamePlayManager::getGameResult() {
     return gameResults;
 }
 
+std::vector<GameResult> GamePlayManager::getGameResultAfterSpread() {
+    // A word that has already ended the level keeps its own results.
+    if (!coversSpreadThisFall || gameScene == nullptr || !gameResults.empty() ||
+        gameScene->usableLetters().size() > static_cast<size_t>(COMMON::WORD_LENGTH_MIN))
+        return {};
+    gameResults.push_back(GameResult::allLettersCovered);
+    return gameResults;
+}
+
 void GamePlayManager::continueGame() {
     const auto holds = [this](GameResult result) {
         return std::find(gameResults.begin(), gameResults.end(), result) != gameResults.end();
     };
     if (limit != nullptr && holds(limit->gameResult))
         limit->increase();
-    if (holds(GameResult::allLettersCovered)) {
-        const std::vector<CoverSpreadLogic*> logics = getTaskBarrierItems<CoverSpreadLogic>();
-        if (!logics.empty())
-            logics.front()->uncoverExtraLetters();
-    }
+    if (holds(GameResult::allLettersCovered))
+        uncoverLettersToContinue();
     for (GameOverProtocol* item : gameOverItems)
         item->continueGame();
     gameOverItems.clear();
     gameResults.clear();
     resultsAskedThisWord = false;
+}
+
+void GamePlayManager::uncoverLettersToContinue() {
+    const std::vector<CoverSpreadLogic*> logics = getTaskBarrierItems<CoverSpreadLogic>();
+    if (!logics.empty())
+        logics.front()->uncoverExtraLetters();
+    if (gameScene == nullptr)
+        return;
+    // Those spread covers may lie on other objects or belong to another owner: letters under any cover
+    // come free too, the spread ones first, until there are enough to spell with.
+    std::vector<LetterNode*> covered;
+    for (CoverSpreadLogic* logic : logics) {
+        for (GameNode* cover : logic->addedCovers) {
+            if (LetterNode* letter = coveredLetter(cover->getParent());
+                letter != nullptr && !cover->destroyed())
+                covered.push_back(letter);
+        }
+    }
+    for (int row = 0; row < GAME::ROW_COUNT; ++row) {
+        for (int column = 0; column < GAME::COL_COUNT; ++column) {
+            if (LetterNode* letter = coveredLetter(gameScene->getNode(column, row)))
+                covered.push_back(letter);
+        }
+    }
+    const auto enough = static_cast<size_t>(2 * COMMON::WORD_LENGTH_MIN);
+    for (LetterNode* letter : covered) {
+        if (gameScene->usableLetters().size() >= enough)
+            return;
+        letter->uncoverDestroyed();
+    }
 }
 
 void GamePlayManager::configLimit() {

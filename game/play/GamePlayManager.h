@@ -56,6 +56,10 @@ class GamePlayManager : public TaskProtocol,
     float gameResultAlertDelay(float maxFallDuration) override;
 
     std::vector<GameResult> getGameResult() override;
+    // After the falls that follow a word and the spread they bring: a spread that has left three or fewer
+    // usable letters ends the level as all letters covered, as after the word itself.
+    std::vector<GameResult> getGameResultAfterSpread();
+    // After all letters covered it frees letters until a word can be spelled again.
     void continueGame() override;
 
     std::vector<BaseTask*> getTasks() const { return tasks; }
@@ -100,6 +104,8 @@ class GamePlayManager : public TaskProtocol,
     void collectBarrierHints(const std::shared_ptr<HintCollection>& collection);
     void processHints(HintCollection& collection);
     std::vector<std::string> filterHintsIfNeeded(std::vector<std::string> words) const;
+    size_t spreadCoverCount() const;
+    void uncoverLettersToContinue();
 
     // Retained from config to the next config or erase.
     std::vector<BaseTask*> tasks;
@@ -109,6 +115,8 @@ class GamePlayManager : public TaskProtocol,
     std::vector<GameOverProtocol*> gameOverItems;
     // getGameResult has collected the results of the current word.
     bool resultsAskedThisWord = false;
+    // The last gameNodesFallingFinished laid a cover by spreading.
+    bool coversSpreadThisFall = false;
     // Raised whenever the level's tasks change or start again, so late hint answers of an earlier
     // collection are dropped.
     int hintGeneration = 0;

@@ -99,8 +99,11 @@ void GameScene::moveDownGameNodes() {
     }
     for (float time : landings)
         nodeCallBlock(this, time, [] { SoundManager::getInstance()->playSound(SoundType::gameNodesImpact); });
-    nodeCallBlock(this, maxFallDuration + TIME::GAME_OBJECT_SHAKE_DURATION, [] {
-        GamePlayManager::getInstance()->gameNodesFallingFinished();
+    nodeCallBlock(this, maxFallDuration + TIME::GAME_OBJECT_SHAKE_DURATION, [this] {
+        GamePlayManager* play = GamePlayManager::getInstance();
+        play->gameNodesFallingFinished();
+        if (!gameOver)
+            handleGameResults(play->getGameResultAfterSpread());
         Walker::getInstance()->wordEntered();
     });
 }

@@ -63,6 +63,11 @@ void GameNodeTask::config(int armor, int requested) {
     this->armor = armor;
 }
 
+GameNode* GameNodeTask::appendQueuedNode(int armor) {
+    queuedFrom_ = std::min(queuedFrom_, nodes.size());
+    return appendNode(armor, GamePos(0, 0));
+}
+
 void GameNodeTask::config(int armor, const std::vector<GamePos>& cells) {
     for (GamePos cell : cells)
         appendNode(armor, cell);
@@ -81,8 +86,10 @@ std::vector<GamePos> GameNodeTask::positions() {
     const size_t taken = std::min(nodes.size(), static_cast<size_t>(std::max(maxNodesOnBoard, 0)));
     std::vector<GamePos> cells;
     cells.reserve(taken);
-    for (size_t i = 0; i < taken; ++i)
-        cells.push_back(nodes[i]->gamePos);
+    for (size_t i = 0; i < taken; ++i) {
+        if (i < queuedFrom_ || nodes[i]->used())
+            cells.push_back(nodes[i]->gamePos);
+    }
     return cells;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/play/BoardGeometry.h"
@@ -14,6 +15,7 @@ class GameNodeTask : public BaseTask, public GameNodesProtocol {
   public:
     bool init() override;
     int leftCount() override { return nodesLeft(); }
+    // The cells of the first objects that may be on the board, leaving out those that hold none.
     std::vector<GamePos> positions() override;
     std::vector<GamePos> tipsPositions() override;
 
@@ -50,4 +52,11 @@ class GameNodeTask : public BaseTask, public GameNodesProtocol {
 
     // Makes, retains and appends one object of the armour on the cell.
     GameNode* appendNode(int armor, GamePos cell);
+    // One object beyond the cells the task holds: it waits for refills (or the bottom-left cell at the first
+    // filling) and reports no cell until it is on the board.
+    GameNode* appendQueuedNode(int armor);
+
+  private:
+    // Where the objects without a cell of their own begin in the list; they are all at its end.
+    size_t queuedFrom_ = SIZE_MAX;
 };

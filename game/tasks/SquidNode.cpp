@@ -122,6 +122,10 @@ void SquidNode::hit(int n) {
 
 void SquidNode::reset() {
     GameNode::reset();
+    leaveBoard();
+}
+
+void SquidNode::leaveBoard() {
     leaveLetter();
     engine::RefPtr<SquidNode> keep(this);
     removeFromParent();

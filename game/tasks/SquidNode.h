@@ -21,6 +21,8 @@ class SquidNode : public GameNode {
     void hit(int n) override;
     // Back to a fresh squid on no letter.
     void reset() override;
+    // Off its letter and the board, keeping its hits; the task puts it on a letter again later.
+    void leaveBoard();
     void showArmor(bool immediate) override;
     void showIdleAnimation() override;
 

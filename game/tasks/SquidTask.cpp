@@ -166,13 +166,39 @@ void SquidTask::continueGame() {
     for (SquidNode* squid : reachedSquids) {
         if (scene == nullptr)
             break;
-        const int column = static_cast<int>(squid->gamePos.x);
-        for (int row = 0; row < GAME::ROW_COUNT; ++row) {
-            if (LetterNode* letter = freeLetterAt(*scene, column, row)) {
-                squid->jumpToNode(letter);
-                break;
-            }
-        }
+        // A squid left on the top row would lose the level again with the next word.
+        if (LetterNode* letter = continueLetterFor(*scene, static_cast<int>(squid->gamePos.x)))
+            squid->jumpToNode(letter);
+        else
+            squid->leaveBoard();
     }
     reachedSquids.clear();
+}
+
+LetterNode* SquidTask::continueLetterFor(const GameScene& scene, int column) {
+    // Its own column first, then the nearest ones, left before right; never the top row.
+    std::vector<int> columns{column};
+    for (int distance = 1; distance < GAME::COL_COUNT; ++distance) {
+        columns.push_back(column - distance);
+        columns.push_back(column + distance);
+    }
+    for (int side : columns) {
+        if (side < 0 || side >= GAME::COL_COUNT)
+            continue;
+        for (int row = 0; row < GAME::ROW_COUNT - 1; ++row) {
+            if (LetterNode* letter = freeLetterAt(scene, side, row))
+                return letter;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GamePos> SquidTask::positions() {
+    std::vector<GamePos> cells;
+    for (GameNode* node : nodes) {
+        auto* squid = static_cast<SquidNode*>(node);
+        if (squid->used() && squid->ridden != nullptr)
+            cells.push_back(squid->ridden->gamePos);
+    }
+    return cells;
 }

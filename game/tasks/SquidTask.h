@@ -6,6 +6,8 @@
 #include "game/play/PlayProtocols.h"
 #include "game/tasks/CollectNodeTask.h"
 
+class GameScene;
+class LetterNode;
 class SquidNode;
 
 // Destroy the squids before one of them climbs to the top row. Squids appear on free letters of the
@@ -31,8 +33,13 @@ class SquidTask : public CollectNodeTask, public GameOverProtocol {
     void gameNodesAppearFinished() override { takeTurn(); }
     void gameNodesFallingFinished() override { takeTurn(); }
     std::vector<GameResult> getGameResult() override;
-    // Drops every squid that reached the top to the lowest free letter of its column.
+    // Drops every squid that reached the top to the lowest free letter below the top row, in its column or
+    // the nearest one that has one; with none anywhere the squid leaves the board for a later turn.
     void continueGame() override;
+    // The cells of the letters the squids ride; none before the first squids appear.
+    std::vector<GamePos> positions() override;
+    // The same cells: the lock on a ridden letter is the squid's own.
+    std::vector<GamePos> tipsPositions() override { return positions(); }
 
     // The squids on the top row when the result was last taken; not retained.
     std::vector<SquidNode*> reachedSquids;
@@ -45,4 +52,5 @@ class SquidTask : public CollectNodeTask, public GameOverProtocol {
     void takeTurn();
     bool moveExistNodesUpIfPossible();
     bool addNodesIfNeeded();
+    static LetterNode* continueLetterFor(const GameScene& scene, int column);
 };

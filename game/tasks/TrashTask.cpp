@@ -24,12 +24,8 @@ void TrashTask::config(int difficulty) {
     GameNodeTask::config(armour, count);
     // Blocks beyond the free cells wait in the queue and come with the refills.
     while (static_cast<int>(nodes.size()) < count) {
-        GameNode* node = createNode();
-        node->retain();
-        node->armor = nodeArmor;
-        node->gamePos = {0, 0};
-        node->reset();
-        nodes.push_back(node);
+        if (appendQueuedNode(nodeArmor) == nullptr)
+            break;
     }
 }
 

@@ -23,7 +23,7 @@ void UseLetterNodeTask::config(int difficulty) {
     GameNodeTask::config(nodeArmor, n);
     // The tiles without a cell of their own wait in the queue for refills.
     while (static_cast<int>(nodes.size()) < n) {
-        if (appendNode(nodeArmor, GamePos(0, 0)) == nullptr)
+        if (appendQueuedNode(nodeArmor) == nullptr)
             break;
     }
 }

@@ -382,9 +382,11 @@ float DatabaseManager::freqForLettter(const std::string& letter) {
 }
 
 bool DatabaseManager::letterCanBeFirst(const std::string& letter) {
-    return stringToInt(firstValue(sqlFormat("SELECT %s FROM %s WHERE %s LIKE ? ESCAPE '\\'", rankAsFirstKey,
-                                            lettersTableName, letterKey),
-                                  {likeLiteral(letter)})) != cannotBeFirstRank;
+    // Only a letter the table holds as it is: one it does not know (a sign of a downloaded word, another
+    // case) is on no tile and begins no word.
+    const std::string rank = firstValue(
+        sqlFormat("SELECT %s FROM %s WHERE %s = ?", rankAsFirstKey, lettersTableName, letterKey), {letter});
+    return !rank.empty() && stringToInt(rank) != cannotBeFirstRank;
 }
 
 std::string DatabaseManager::letterForRankAsFirst(int rankAsFirst) {

@@ -5,6 +5,7 @@
 #include "game/app/UserInfoManager.h"
 #include "game/words/DatabaseManager.h"
 #include "game/words/LanguageManager.h"
+#include "game/words/LettersManager.h"
 
 void LetterWordsTask::config(int difficulty) {
     WordsTask::config(difficulty);
@@ -36,6 +37,18 @@ void LetterWordsTask::pickLetterOfLevel(int maxRank) {
     const int rank = ranks == 0 ? level + 1 : level % ranks + 1;
     letter = DatabaseManager::getInstance()->letterForRankAsFirst(rank);
     armor = rank;
+    if (letter.empty())
+        letter = boardLetterOfRank(rank);
+}
+
+std::string LetterWordsTask::boardLetterOfRank(int rank) {
+    // Without a dictionary to name it, a letter the board deals, among the popular ones.
+    const std::vector<std::string>& popular = LettersManager::getInstance()->getPopularLetters();
+    const std::vector<std::string>& dealt =
+        popular.empty() ? LettersManager::getInstance()->getLetters() : popular;
+    if (dealt.empty())
+        return "";
+    return dealt[static_cast<size_t>(rank - 1) % dealt.size()];
 }
 
 bool LetterWordsTask::startsWithLetter(const std::string& word) const {

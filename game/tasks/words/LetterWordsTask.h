@@ -28,6 +28,8 @@ class LetterWordsTask : public WordsTask, public TaskLetterNeeded {
     // The letter of the level among the first half of the ranks that maxRank counts; its rank goes to
     // the debug description's armour.
     void pickLetterOfLevel(int maxRank);
+    // The letter of the rank among those the board deals, for a dictionary that names none.
+    static std::string boardLetterOfRank(int rank);
     bool startsWithLetter(const std::string& word) const;
     static void replaceLetterIfNeeded(std::string& value);
 };

@@ -32,10 +32,12 @@ void WordsChainTask::moveLetterToEndOf(const std::string& word) {
     for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol) {
         if (dictionary->letterCanBeFirst(*symbol)) {
             letter = *symbol;
-            break;
+            replaceLetterIfNeeded(letter);
+            return;
         }
     }
-    replaceLetterIfNeeded(letter);
+    // The held letter itself can begin no word (the dictionary changed under it): start afresh.
+    setupLetter();
 }
 
 void WordsChainTask::showLetterLater() {

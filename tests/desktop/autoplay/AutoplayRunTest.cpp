@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
 #include "desktop/CommandLine.h"
 #include "desktop/Player.h"
 #include "engine/core/Director.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 
 namespace quillmoor {
@@ -45,6 +53,39 @@ TEST(AutoplayRun, AFinishedApplicationEndsTheRunCleanly) {
     EXPECT_EQ(player.run(application), 0);
     EXPECT_EQ(application.levels, 3);
     EXPECT_EQ(application.framesAtEnd, 12u) << "closed as a window close would, long before the frame limit";
+}
+
+// A save record whose level is 0 or below comes from a damaged store or cloud copy; the bot plays on from
+// level 1, and the record it leaves counts the levels from there.
+TEST(AutoplayRun, ARecordBelowLevelOnePlaysFromLevelOne) {
+    const struct {
+        int stored;
+        int levels;
+    } cases[] = {{0, 5}, {-3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const std::string folder = testing::TempDir() + "autoplay-level-" + std::to_string(c.stored) + "/";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::string storePath = folder + engine::KeyValueStore::kFileName;
+        ASSERT_TRUE(engine::KeyValueStore::open(storePath)->setDataForKey(
+            "gameDataKey", engine::bytesFromString(R"({"level":)" + std::to_string(c.stored) + "}")));
+
+        const std::string log = folder + "run.log";
+        const std::string command = std::string(QM_PLAYER_EXECUTABLE) + " --headless --autoplay --levels " +
+                                    std::to_string(c.levels) + " --seed 1 --language en --data-dir " +
+                                    folder + " > " + log + " 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::ifstream file(log);
+        const std::string output((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::smatch first;
+        ASSERT_TRUE(std::regex_search(output, first, std::regex("level (-?[0-9]+), difficulty"))) << output;
+        EXPECT_EQ(first[1], "1");
+        const engine::Bytes record = engine::KeyValueStore::open(storePath)->getDataForKey("gameDataKey", {});
+        EXPECT_NE(engine::stringFromBytes(record).find(R"("level":)" + std::to_string(1 + c.levels) + ","),
+                  std::string::npos)
+            << engine::stringFromBytes(record);
+    }
 }
 
 }  // namespace

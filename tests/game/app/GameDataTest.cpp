@@ -97,6 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{std::string("{\"level\":4\0}", 12), 1, 0, {}},
         ShapeCase{std::string(100, '[') + std::string(100, ']'), 1, 0, {}}));
 
+TEST(GameDataTest, ALevelBelowOneFromADamagedStoreOrCloudCopyReadsAsOneAndIsWrittenSo) {
+    for (const char* level : {"0", "-3", "-2147483648"}) {
+        GameData data = loaded(std::string(R"({"level":)") + level + R"(,"coins":5})");
+        EXPECT_EQ(data.getLevel(), 1) << level;
+        EXPECT_EQ(data.getInt(GameDataType::coins), 5) << level;
+        EXPECT_EQ(savedText(data).substr(0, 11), R"({"level":1,)") << level;
+    }
+}
+
 TEST(GameDataTest, DeeplyNestedUnknownMembersAreRefusedNotRecursedInto) {
     const std::string deep = R"({"level":9,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
     GameData data = loaded(deep);

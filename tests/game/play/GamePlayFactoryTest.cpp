@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/play/GamePlayFactory.h"
 #include "game/play/WordCountLimit.h"
 #include "tests/game/play/PlayTestSupport.h"
@@ -105,6 +107,18 @@ TEST(GamePlayFactoryTest, EveryLevelGetsCompatibleKinds) {
     }
 }
 
+TEST(GamePlayFactoryTest, IndexesStayInTheListForAnyLevel) {
+    for (int level : {INT_MIN, -7, -3, 0, 1, INT_MAX - 1, INT_MAX}) {
+        for (int candidates : {1, 2, 3, 12}) {
+            for (int pick : {0, 1}) {
+                const int index = factory()->getIndex(level, candidates, pick);
+                EXPECT_GE(index, 0) << level << " " << candidates << " " << pick;
+                EXPECT_LT(index, candidates) << level << " " << candidates << " " << pick;
+            }
+        }
+    }
+}
+
 class GamePlayCompositionTest : public play_testing::PlayTest {};
 
 TEST_F(GamePlayCompositionTest, KindsWithoutAClassAreLeftOutAndTheLimitIsAlwaysThere) {
@@ -162,6 +176,25 @@ TEST_F(GamePlayCompositionTest, ALoneBossTakesTheWholeDifficulty) {
     EXPECT_EQ(play.tasks[0]->getTaskType(), T::Boss);
     EXPECT_EQ(static_cast<ScriptedTask*>(play.tasks[0])->configDifficulties,
               std::vector<int>{factory()->difficultyFromLevel(53)});
+}
+
+// A damaged store may hand any number to the composer: a level below 1 is composed as level 1.
+TEST_F(GamePlayCompositionTest, AnyLevelComposesAndOneBelowLevelOneIsLevelOne) {
+    connectAllKinds();
+    for (int level : {0, -3, -7, INT_MIN}) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(factory()->difficultyFromLevel(level), 45);
+        EXPECT_EQ(factory()->taskTypes(level), factory()->taskTypes(1));
+        const GamePlay play = factory()->createGamePlay(level);
+        ASSERT_EQ(play.tasks.size(), 2u);
+        EXPECT_EQ(static_cast<ScriptedTask*>(play.tasks[0])->configDifficulties, std::vector<int>{34});
+        EXPECT_TRUE(play.barriers.empty());
+    }
+    for (int level : {INT_MAX - 1, INT_MAX}) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(factory()->difficultyFromLevel(level), 55);
+        EXPECT_FALSE(factory()->createGamePlay(level).tasks.empty());
+    }
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ class TestCover : public CoverNode {
     static TestCover* create() { return engine::createInitialized<TestCover>(); }
 };
 
+// A board object that is not a letter tile.
+class TestBlock : public GameNode {
+  public:
+    TestBlock() = default;
+};
+
 std::vector<GameResult> results(std::initializer_list<int> values) {
     std::vector<GameResult> list;
     for (int value : values)
@@ -136,6 +142,45 @@ TEST_F(GamePlayManagerTest, AllLettersCoveredOnlyWithThreeUsableLettersAndASprea
     spreading->spreadFlag = false;
     enterWord("bee");
     EXPECT_TRUE(manager()->getGameResult().empty());
+}
+
+TEST_F(GamePlayManagerTest, AContinueAfterAllLettersCoveredFreesLettersWhereverTheSpreadCoversLie) {
+    composeLevel13(&ScriptedTask::make, &SpreadingBarrier::make);
+    auto* spreading = dynamic_cast<SpreadingBarrier*>(manager()->getBarriers()[0]);
+    ASSERT_NE(spreading, nullptr);
+    std::vector<engine::RefPtr<GameNode>> held;
+    const auto put = [&](GameNode* node, int column, int row) {
+        held.emplace_back(node);
+        node->gamePos = {static_cast<float>(column), static_cast<float>(row)};
+        playScene.board[{column, row}] = node;
+    };
+    const auto cover = [&](GameNode* object) {
+        TestCover* laid = TestCover::create();
+        held.emplace_back(laid);
+        object->addChild(laid);
+        object->lockState = laid->lockKind;
+        return laid;
+    };
+    // Ten letters, seven of them under covers laid with the level; the six spread covers lie on blocks.
+    for (int i = 0; i < 10; ++i) {
+        BoardLetter* letter = BoardLetter::create("a");
+        put(letter, i % 6, i / 6);
+        playScene.letters.push_back(letter);
+        if (i >= 3)
+            cover(letter);
+    }
+    for (int column = 0; column < 6; ++column) {
+        auto* block = engine::createInitialized<TestBlock>();
+        put(block, column, 2);
+        spreading->addedCovers.push_back(cover(block));
+    }
+    enterWord("bee");
+    ASSERT_EQ(manager()->getGameResult(), results({3}));
+    manager()->continueGame();
+    EXPECT_GE(playScene.usableLetters().size(), 6u);
+    for (int column = 0; column < 6; ++column)
+        EXPECT_NE(playScene.getNode(column, 2)->lockState, 0) << "only letters are freed";
+    spreading->addedCovers.clear();
 }
 
 TEST_F(GamePlayManagerTest, AskingTwiceForOneWordCountsNothingTwice) {

@@ -161,7 +161,14 @@ class BoardLetter : public LetterNode {
 // The level scene as the play manager sees it.
 class FakePlayScene : public PlayScene {
   public:
-    std::vector<LetterNode*> usableLetters() override { return letters; }
+    std::vector<LetterNode*> usableLetters() override {
+        std::vector<LetterNode*> usable;
+        for (LetterNode* letter : letters) {
+            if (letter->lockState == 0)
+                usable.push_back(letter);
+        }
+        return usable;
+    }
     GameNode* getNode(int column, int row) const override {
         const auto found = board.find({column, row});
         return found == board.end() ? nullptr : found->second;

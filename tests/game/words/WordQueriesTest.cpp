@@ -192,14 +192,14 @@ TEST_F(LetterLookupTest, RanksFrequenciesAndFirstLetters) {
         bool canBeFirst;
     } const cases[] = {
         {"a", 0.125f, true},
-        {"A", 0.125f, true},
         {"x", 0.01f, false},
         {"é", 0.005f, true},
-        // not in the table: no row reads 0, and a missing rank can begin a word
-        {"q", 0.0f, true},
-        {"%", 0.0f, true},
-        {"_", 0.0f, true},
-        {"", 0.0f, true},
+        // not in the table as it is: no row reads 0, and no tile shows it to begin a word
+        {"A", 0.125f, false},
+        {"q", 0.0f, false},
+        {"%", 0.0f, false},
+        {"_", 0.0f, false},
+        {"", 0.0f, false},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(dictionary()->freqForLettter(c.letter), c.freq) << c.letter;

@@ -18,6 +18,7 @@
 #include "game/app/TipNodes.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/barriers/CoverNode.h"
+#include "game/barriers/CoverSpreadLogic.h"
 #include "game/play/BoardGeometry.h"
 #include "game/play/HintButton.h"
 #include "game/play/HintManager.h"
@@ -650,6 +651,65 @@ TEST_F(GameSceneTest, CoverLocksItsTileAndLeavesWithTheBoard) {
         }
     }
     EXPECT_EQ(covers, 1) << "only the cover the barrier hands out again";
+}
+
+// A barrier whose covers, laid by the test, spread onto a free letter after every word.
+class SpreadingCoverBarrier : public play_testing::SpreadingBarrier, public GameSceneProtocol {
+  public:
+    SpreadingCoverBarrier() = default;
+    ~SpreadingCoverBarrier() override { removeExtraNodes(covers); }
+    static BaseBarrier* make() { return engine::createInitialized<SpreadingCoverBarrier>(); }
+    void gameNodesFallingFinished() override {
+        if (!spreadFlag)
+            return;
+        spreadFlag = false;
+        addCoverNodeIfPossible(engine::createInitialized<FallingCover>(), covers, {});
+    }
+    void cover(GameNode* object) {
+        auto* cover = engine::createInitialized<FallingCover>();
+        object->addChild(cover, CoverNode::kCoverZOrder);
+        object->lockState = cover->lockKind;
+        covers.push_back(cover);
+    }
+
+    class FallingCover : public CoverNode {
+      public:
+        FallingCover() { lockKind = 2; }
+    };
+    std::vector<GameNode*> covers;
+};
+
+TEST_F(GameSceneTest, ASpreadDownToThreeUsableLettersLosesAndTheContinueGivesLettersBack) {
+    for (BarrierType kind : barrierTypeAllTypesExcept({}))
+        barrierTypeSetCreator(kind, &SpreadingCoverBarrier::make);
+    GameScene* scene = enterLevel(6);
+    pressOk();
+    advance(0.5f);
+    auto* spreading =
+        dynamic_cast<SpreadingCoverBarrier*>(GamePlayManager::getInstance()->getBarriers().front());
+    ASSERT_NE(spreading, nullptr);
+    const std::vector<LetterNode*> word = spellInColumn(0, "cat");
+    GameNode* spared = scene->getNode(5, 9);
+    for (const auto& column : scene->getColumns()) {
+        for (GameNode* node : column) {
+            if (node != spared && std::find(word.begin(), word.end(), node) == word.end())
+                spreading->cover(node);
+        }
+    }
+    scene->enterWordIfPossible();
+    ASSERT_EQ(scene->getEnteredWords().size(), 1u);
+    EXPECT_EQ(scene->usableLetters().size(), 4u) << "the spared letter and three new ones";
+    // The falls and the spread, then the result's own wait and the alert moving in.
+    advance(2 * scene->getMaxFallDuration() + 1.5f);
+    EXPECT_EQ(scene->usableLetters().size(), 3u) << "one was covered by the spread";
+    auto* offer = dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
+    ASSERT_NE(offer, nullptr);
+
+    MoneyManager::getInstance()->add(MoneyType::ruby, 100);
+    offer->rubyCallback(offer);
+    advance(0.6f);
+    EXPECT_FALSE(scene->isGameOver());
+    EXPECT_GE(scene->usableLetters().size(), 6u) << "enough letters to spell a word after the continue";
 }
 
 }  // namespace

@@ -140,6 +140,18 @@ TEST_F(SquidTaskTest, ASquidWithoutAFreeLetterAboveStaysAndFollowsItsFallenLette
     }
 }
 
+TEST_F(SquidTaskTest, TheTaskReportsTheCellsOfTheLettersItsSquidsRide) {
+    SquidTask* task = makeTaskOnBoard();
+    EXPECT_TRUE(task->positions().empty()) << "no squid holds a cell before the board has shown";
+    squid(0)->jumpToNode(letterAt(3, 4));
+    squid(1)->jumpToNode(letterAt(0, 2));
+    squid(2)->jumpToNode(letterAt(5, 1));
+    squid(2)->hit(3);
+    const std::vector<GamePos> riding{{3, 4}, {0, 2}};
+    EXPECT_EQ(task->positions(), riding);
+    EXPECT_EQ(task->tipsPositions(), riding) << "the lock on a ridden letter is the squid's own";
+}
+
 TEST_F(SquidTaskTest, NoSquidAppearsWhileEveryBottomLetterIsTaken) {
     SquidTask* task = makeTaskOnBoard();
     for (int column = 0; column < 6; ++column)
@@ -154,13 +166,13 @@ TEST_F(SquidTaskTest, NoSquidAppearsWhileEveryBottomLetterIsTaken) {
     EXPECT_EQ(onBoard().front()->ridden, letterAt(4, 0));
 }
 
-TEST_F(SquidTaskTest, ASquidOnTheTopRowEndsTheGameAndAContinueDropsItToTheLowestFreeLetter) {
+TEST_F(SquidTaskTest, ASquidOnTheTopRowEndsTheGameAndAContinueDropsItBelowTheTopRow) {
     SquidTask* task = makeTaskOnBoard();
     EXPECT_TRUE(task->getGameResult().empty());
     squid(0)->jumpToNode(letterAt(2, 9));
     squid(1)->jumpToNode(letterAt(5, 9));
     squid(2)->jumpToNode(letterAt(2, 0));
-    // Column 5 has no free letter left.
+    // Column 5 has no free letter below the top row; column 4 is the nearest that has.
     for (int row = 0; row < 9; ++row)
         letterAt(5, row)->lockState = 1;
     EXPECT_EQ(task->getGameResult(), std::vector<GameResult>{GameResult::squidReached});
@@ -168,9 +180,30 @@ TEST_F(SquidTaskTest, ASquidOnTheTopRowEndsTheGameAndAContinueDropsItToTheLowest
 
     task->continueGame();
     EXPECT_EQ(squid(0)->ridden, letterAt(2, 1)) << "row 0 of its column is another squid's";
-    EXPECT_EQ(squid(1)->ridden, letterAt(5, 9));
+    EXPECT_EQ(squid(1)->ridden, letterAt(4, 0));
+    EXPECT_EQ(letterAt(5, 9)->lockState, 0);
     EXPECT_TRUE(task->reachedSquids.empty());
-    EXPECT_EQ(task->getGameResult(), std::vector<GameResult>{GameResult::squidReached});
+    EXPECT_TRUE(task->getGameResult().empty()) << "the continue is not lost to the next word";
+}
+
+TEST_F(SquidTaskTest, WithNoFreeLetterBelowTheTopRowAContinueTakesTheSquidOffTheBoardForALaterTurn) {
+    SquidTask* task = makeTaskOnBoard();
+    squid(0)->jumpToNode(letterAt(3, 9));
+    squid(0)->hit(1);
+    for (int column = 0; column < 6; ++column) {
+        for (int row = 0; row < 9; ++row)
+            letterAt(column, row)->lockState = 1;
+    }
+    ASSERT_EQ(task->getGameResult(), std::vector<GameResult>{GameResult::squidReached});
+    task->continueGame();
+    EXPECT_FALSE(squid(0)->used());
+    EXPECT_EQ(squid(0)->hits, 1) << "it keeps its hits";
+    EXPECT_EQ(letterAt(3, 9)->lockState, 0);
+    EXPECT_TRUE(task->getGameResult().empty());
+
+    letterAt(1, 0)->lockState = 0;
+    task->gameNodesFallingFinished();
+    EXPECT_EQ(squid(0)->ridden, letterAt(1, 0)) << "it comes back on a bottom letter";
 }
 
 TEST_F(SquidTaskTest, LettersBesideASquidHitItAndTheLastHitFreesItsLetterAndFliesIt) {
@@ -241,6 +274,9 @@ TEST_F(SquidLevelTest, SquidsComeOnceTheBoardHasShownAndOneOnTheTopLosesTheLevel
         EXPECT_EQ(static_cast<SquidNode*>(node)->ridden->gamePos.y, 0);
     }
     EXPECT_EQ(onBoard, task()->maxNodesOnBoard);
+    EXPECT_EQ(GamePlayManager::getInstance()->getTipsPositionsForTaskType(TaskType::Squid).size(),
+              static_cast<size_t>(onBoard))
+        << "the squid tip points at them";
     pressOk();
 
     auto* squid = static_cast<SquidNode*>(task()->nodes.front());

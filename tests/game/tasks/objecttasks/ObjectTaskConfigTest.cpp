@@ -90,10 +90,17 @@ TEST_F(ObjectTaskConfigTest, TrashBeyondTheFreeCellsWaitsForRefillsWhileGoldThat
     const auto atCorner = std::count_if(trash->nodes.begin(), trash->nodes.end(),
                                         [](GameNode* n) { return n->gamePos == GamePos(0, 0); });
     EXPECT_GE(atCorner, 39);
+    const auto cornerCells = [trash] {
+        const std::vector<GamePos> cells = trash->positions();
+        return std::count(cells.begin(), cells.end(), GamePos(0, 0));
+    };
+    EXPECT_EQ(trash->positions().size(), 3u) << "the queued blocks hold no cell for the barriers to cover";
+    EXPECT_EQ(cornerCells(), 0);
 
     // One block per cell at the first filling; the others wait.
     const std::vector<GameNode*> placed = board->firstFill(*trash);
     ASSERT_EQ(placed.size(), 4u);
+    EXPECT_EQ(cornerCells(), 1) << "the corner block holds its cell now";
     EXPECT_EQ(trash->leftCount(), 42);
     std::vector<GameNode*> refill = trash->addNodes();
     ASSERT_EQ(refill.size(), 21u - 4u);

@@ -9,6 +9,7 @@
 #include "game/tasks/words/WordsBeginWithTask.h"
 #include "game/tasks/words/WordsChainTask.h"
 #include "game/tasks/words/WordsContainTask.h"
+#include "game/words/LettersManager.h"
 #include "tests/game/tasks/words/WordTaskTestSupport.h"
 
 namespace {
@@ -157,6 +158,37 @@ TEST_F(LetterWordsTasksTest, TheChainMovesToTheLastLetterThatCanBeginAWord) {
     chain->entered("tic", tilesOf("tic"));
     chain.reset();
     advance(1.1f, 0.05f);
+}
+
+TEST_F(LetterWordsTasksTest, TheChainLetterIsAlwaysOneOfTheLetterTableThatCanBeginAWord) {
+    auto chain = letterTask(TaskType::WordsChain, 1);
+    ASSERT_EQ(chain->letter, "c");
+    // A downloaded word may end in a sign, or a letter, that the letter table does not hold exactly.
+    const struct {
+        std::string word;
+        std::string letter;
+    } steps[] = {{"cat-", "t"}, {"tiq", "i"}, {"ioT", "o"}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.word);
+        chain->entered(s.word, tilesOf(s.word));
+        EXPECT_EQ(chain->letter, s.letter);
+    }
+}
+
+TEST_F(LetterWordsTasksTest, WithoutADictionaryTheLetterIsOneTheBoardCanGive) {
+    LanguageManager::getInstance()->setLanguage(Language::de, LanguagePart::game);
+    DatabaseManager::getInstance()->setupLanguage();
+    ASSERT_FALSE(DatabaseManager::getInstance()->isOpen());
+    const std::vector<std::string>& dealt = LettersManager::getInstance()->getLetters();
+    ASSERT_FALSE(dealt.empty());
+    for (TaskType kind : {TaskType::WordsBeginWith, TaskType::WordsChain, TaskType::WordsContain}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        for (int level : {1, 2, 7}) {
+            auto task = letterTask(kind, level);
+            EXPECT_NE(std::find(dealt.begin(), dealt.end(), task->letter), dealt.end())
+                << "level " << level << ": \"" << task->letter << "\"";
+        }
+    }
 }
 
 TEST_F(LetterWordsTasksTest, AChainInFrenchHoldsThePlainFormOfAnAccentedLetter) {

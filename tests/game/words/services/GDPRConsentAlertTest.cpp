@@ -35,8 +35,9 @@ class GDPRConsentAlertTest : public ui_testing::UiTest {
         UiTest::TearDown();
     }
 
-    // The dialog shown by the scene at start-up for an EU player not asked yet.
-    GDPRConsentAlert* startUpDialog() {
+    // The dialog shown by the scene at start-up for an EU player not asked yet, the given time after it
+    // began to slide in (0.2 s).
+    GDPRConsentAlert* startUpDialog(float after = 0.6f) {
         UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::europeanUnion, 1);
         UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::gdprPersonalized, 2);
         GDPRManager::getInstance()->checkGDPR(
@@ -44,7 +45,7 @@ class GDPRConsentAlertTest : public ui_testing::UiTest {
                 scene->showGDPRConcentAlert(std::move(onAnswer));
             },
             [this](bool personalized) { answers_.push_back(personalized); });
-        advance(0.6f);
+        advance(after);
         return shownAlert();
     }
     GDPRConsentAlert* shownAlert() const {
@@ -138,6 +139,21 @@ TEST_F(GDPRConsentAlertTest, YesAgreesOnceAndTouchesOutsideDoNotClose) {
     EXPECT_EQ(answers_, std::vector<bool>{true});
     EXPECT_EQ(stored(), std::make_pair(1, 1));
     EXPECT_EQ(consentEvents(), std::vector<std::string>{"personalDataConsent 1"});
+}
+
+TEST_F(GDPRConsentAlertTest, APressWhileTheDialogSlidesInAnswersAndClosesIt) {
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        GDPRManager::resetInstance();
+        answers_.clear();
+        GDPRConsentAlert* alert = startUpDialog(0.05f);
+        ASSERT_NE(alert, nullptr);
+        ASSERT_TRUE(alert->getInProgress()) << "still sliding in";
+        press(yes ? alert->getYesButton() : alert->getNoButton());
+        EXPECT_EQ(shownAlert(), nullptr);
+        EXPECT_EQ(answers_, std::vector<bool>{yes});
+        EXPECT_EQ(stored(), std::make_pair(1, yes ? 1 : 0));
+    }
 }
 
 }  // namespace

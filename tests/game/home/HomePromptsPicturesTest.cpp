@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/app/ModalNode.h"
+#include "game/app/MoneyNode.h"
+#include "game/app/TextAlert.h"
+#include "game/home/HomeBackgroundNode.h"
+#include "game/home/RateAlert.h"
+#include "game/home/RuleMenuItem.h"
+#include "game/home/RulesScene.h"
+#include "game/progress/DailyBonusAlert.h"
+#include "game/progress/DailyBonusNode.h"
+#include "game/progress/DailyQuestAlert.h"
+#include "game/progress/DailyQuestCell.h"
+#include "tests/game/progress/rewards/RewardAlertTest.h"
+#include "tests/game/support/LevelPicturesTest.h"
+#include "tests/game/support/OffscreenPictures.h"
+
+namespace {
+
+// The home screen's prompts and the rules screen drawn by the real renderer at 640 x 960 pixels (two a
+// point), kept as pictures in $QM_SCREENSHOT_DIR, or else in the build tree's screenshots folder.
+class HomePromptsPicturesTest : public game_testing::LevelPicturesTest<reward_testing::RewardAlertTest> {
+  protected:
+    void SetUp() override {
+        LevelPicturesTest::SetUp();
+        if (!gl_)
+            return;
+        scene_->addChild(HomeBackgroundNode::create(), -200);
+    }
+
+    engine::Image capture(const std::string& name) {
+        step(0);
+        return game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR, name);
+    }
+    static engine::Color4B pixel(const engine::Image& frame, engine::Vec2 point) {
+        return game_testing::designPixel(frame, point.x, point.y);
+    }
+    static int difference(engine::Color4B a, engine::Color4B b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+    static engine::Vec2 worldOf(engine::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+    // Points of the square of the side around the centre whose colour differs from the colour.
+    static int pointsUnlike(const engine::Image& frame, engine::Vec2 centre, float side,
+                            engine::Color4B colour) {
+        int count = 0;
+        for (float dx = -side / 2; dx <= side / 2; dx += 2) {
+            for (float dy = -side / 2; dy <= side / 2; dy += 2)
+                count += difference(pixel(frame, centre + engine::Vec2(dx, dy)), colour) > 60;
+        }
+        return count;
+    }
+};
+
+TEST_F(HomePromptsPicturesTest, DailyBonusOnDayThree) {
+    UserDefaultsManager* values = UserDefaultsManager::getInstance();
+    values->setIntValue(UserDefaultsItem::dailyBonusTime,
+                        static_cast<int>(progress_testing::NOON_OF_DAY_200 - 86400));
+    values->setIntValue(UserDefaultsItem::dailyBonusDay, 1);
+    values->setIntValue(UserDefaultsItem::dailyBonusSteadyTimestamp, 1000 - 86400);
+    ASSERT_TRUE(DailyBonusManager::getInstance()->isDailyBonusAvailable());
+    ASSERT_EQ(DailyBonusManager::getInstance()->getCurrentDay(), 2);
+    DailyBonusAlert* alert = DailyBonusAlert::create();
+    show(alert);
+    advance(0.5f);
+    const engine::Image frame = capture("daily_bonus_day3.png");
+
+    // The cells stand on the grid of the alert, 65 points apart, the middle column 2 points right of the
+    // alert's centre line.
+    const std::vector<DailyBonusNode*>& cells = alert->getDayCells();
+    const engine::Vec2 centre = worldOf(alert->getContainer());
+    EXPECT_EQ(worldOf(cells[1]), centre + engine::Vec2(2, 97.5f));
+    EXPECT_EQ(worldOf(cells[0]).x - worldOf(cells[1]).x, -65);
+    EXPECT_EQ(worldOf(cells[4]).y - worldOf(cells[1]).y, -65);
+    const engine::Color4B body = pixel(frame, worldOf(cells[0]) + engine::Vec2(32.5f, -32.5f));
+    for (DailyBonusNode* cell : cells)
+        EXPECT_GT(pointsUnlike(frame, worldOf(cell), 40, body), 100) << "a drawn cell at its place";
+    // The rubies' panel slid in at the top left.
+    MoneyNode* panel = alert->getMoneyNode();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getType(), MoneyType::ruby);
+    EXPECT_GT(pointsUnlike(frame, worldOf(panel) + engine::Vec2(panel->getContentSize().width / 2, 10), 16,
+                           pixel(frame, {2, 470})),
+              20);
+}
+
+TEST_F(HomePromptsPicturesTest, DailyQuestsWithAClaimableRow) {
+    for (int i = 0; i < 10; ++i)
+        DailyQuestManager::getInstance()->updateQuest(DailyQuestType::levelComplete);
+    DailyQuestManager::getInstance()->updateQuest(DailyQuestType::defeatBosses);
+    for (int i = 0; i < 3; ++i)
+        DailyQuestManager::getInstance()->updateQuest(DailyQuestType::buyEquipment);
+    DailyQuestManager::getInstance()->claimReward(DailyQuestType::buyEquipment);
+    DailyQuestAlert* alert = DailyQuestAlert::create();
+    show(alert);
+    advance(0.5f);
+    const engine::Image frame = capture("daily_quests_claimable.png");
+
+    auto* first = dynamic_cast<DailyQuestCell*>(alert->getTableView()->cellAtIndex(0));
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->getClaimButton()->isVisible());
+    const engine::Vec2 button = worldOf(first->getClaimButton());
+    // The claim button on the right of the first row, under its bar, inside the alert.
+    EXPECT_GT(button.x, worldOf(first->getProgressBar()).x);
+    EXPECT_LT(button.y, worldOf(first->getProgressBar()).y);
+    EXPECT_TRUE(alert->getBoundingBox().containsPoint(button));
+    const engine::Color4B cellColour = pixel(frame, worldOf(first->getNameLabel()) + engine::Vec2(-110, 0));
+    EXPECT_GT(pointsUnlike(frame, button, 20, cellColour), 30);
+}
+
+TEST_F(HomePromptsPicturesTest, RulesAndOneRule) {
+    RulesScene* rules = RulesScene::create();
+    scene_->pushScene(rules);
+    advance(2);
+    ASSERT_EQ(director().getRunningScene(), rules);
+    const engine::Image menu = capture("rules_scene.png");
+    std::vector<engine::Node*> scrolls = rules->getMenu()->getChildren();
+    ASSERT_EQ(scrolls.size(), 7u);
+    const engine::Color4B sky = pixel(menu, {20, 300});
+    for (engine::Node* scroll : scrolls)
+        EXPECT_GT(pointsUnlike(menu, worldOf(scroll), 30, sky), 100) << "a scroll at its place";
+    EXPECT_GT(pointsUnlike(menu, worldOf(rules->getBackButton()), 20, sky), 40) << "the back button";
+
+    rules->rulePressed(scrolls[5]);
+    advance(0.5f);
+    const engine::Image rule = capture("rules_hints_rule.png");
+    EXPECT_LT(pixel(rule, {4, 470}).b, sky.b) << "the rules screen dimmed under the alert";
+}
+
+TEST_F(HomePromptsPicturesTest, RatePromptAfterYes) {
+    RateAlert* alert = RateAlert::create();
+    show(alert);
+    const engine::Image question = capture("rate_prompt.png");
+    const engine::Rect box = alert->getBoundingBox();
+    EXPECT_GT(pointsUnlike(question, worldOf(alert->getYesButton()), 20,
+                           pixel(question, {box.midX(), box.minY() + 8})),
+              20);
+    alert->yesPressed();
+    advance(0.5f);
+    capture("rate_prompt_rate.png");
+}
+
+}  // namespace
