@@ -52,17 +52,10 @@ class LocalizedPicturesTest : public game_testing::LevelPicturesTest<scene_testi
 
     // Level 4 with two tasks whose texts come from the language's file, its task alert still open.
     void enterWithTaskTexts() {
-        UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, 4);
-        scene_ = GameScene::create();
-        scene_->setup();
-        director().runWithScene(scene_);
-        step(0);
-        advance(0.2f);
-        ASSERT_EQ(tasks_.size(), 2u);
-        tasks_[0]->info = formatText(LanguageManager::getString("TASK_WORDS_MIN_LENGTH_INFO"), {4});
-        tasks_[1]->info = formatText(LanguageManager::getString("TASK_WORDS_CONTAIN_INFO"),
-                                     {engine::capitalLetters(GetParam().letter)});
-        advance(1.0f);
+        GameSceneTest::enterWithTaskTexts(
+            formatText(LanguageManager::getString("TASK_WORDS_MIN_LENGTH_INFO"), {4}),
+            formatText(LanguageManager::getString("TASK_WORDS_CONTAIN_INFO"),
+                       {engine::capitalLetters(GetParam().letter)}));
     }
     TipHolderNode* tipHolder() {
         return dynamic_cast<TipHolderNode*>(
