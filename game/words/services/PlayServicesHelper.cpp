@@ -2,6 +2,7 @@
 
 #include "engine/platform/Clock.h"
 #include "game/app/StringUtils.h"
+#include "game/app/TextFormat.h"
 #include "game/app/TimeUtils.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/home/CharacterPhraseQueue.h"
@@ -58,7 +59,7 @@ void PlayServicesHelper::onConnectionStatusChanged(int status) {
         const std::string name = plugin().getPlayerField(engine::PlayGamesPlugin::kDisplayNameField);
         if (!name.empty()) {
             CharacterPhraseQueue::setPhrase(
-                this, LanguageManager::getString("HOME_CHARACTER_HELLO_PHRASE") + name + "!");
+                this, formatText(LanguageManager::getString("HOME_CHARACTER_HELLO_PHRASE"), {name}));
         }
         plugin().loadAllGameData();
     } else if (status == engine::PlayGamesPlugin::kStatusNotCompleted) {

@@ -81,7 +81,7 @@ class LanguageAlertTest : public ui_testing::UiTest {
 TEST_F(LanguageAlertTest, RowsShowTheSixLanguagesWithTheCurrentOneTicked) {
     LanguageAlert* alert = open(LanguagePart::game);
     EXPECT_EQ(alert->getContentSize(), engine::Size(260, 405)) << "400 rounded up to whole strips";
-    EXPECT_EQ(alert->getTitleLabel()->getString(), "Word language");
+    EXPECT_EQ(alert->getTitleLabel()->getString(), "Dictionary language");
     EXPECT_EQ(alert->getSelectedRow(), 3);
     EXPECT_EQ(ticks(alert), (std::vector<bool>{false, false, false, true, false, false}));
     const std::vector<std::string> names = {"Русский",   "English",  "Español",
@@ -178,7 +178,7 @@ class LanguageAlertPictureTest : public LanguageAlertTest {
         LanguageAlertTest::SetUp();
         // The game font has no Cyrillic; the Russian row needs the fallback.
         engine::FontLibrary::instance().setFallbackFonts(
-            {std::string(QM_BUILT_ASSETS_DIR) + "/fonts/Oswald-Bold.ttf"});
+            {std::string(QM_BUILT_ASSETS_DIR) + "/fonts/FiraSansExtraCondensed-BlackItalic.woff"});
     }
     void TearDown() override {
         if (!gl_)

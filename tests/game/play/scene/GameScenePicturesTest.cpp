@@ -22,16 +22,7 @@ class GameScenePicturesTest : public game_testing::LevelPicturesTest<scene_testi
   protected:
     // The scene comes in with task texts the alert can show.
     void enterWithTaskTexts() {
-        UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, 4);
-        scene_ = GameScene::create();
-        scene_->setup();
-        director().runWithScene(scene_);
-        step(0);
-        advance(0.2f);
-        ASSERT_EQ(tasks_.size(), 2u);
-        tasks_[0]->info = "Make 5 words of 4 letters";
-        tasks_[1]->info = "Use the letter C in 3 words";
-        advance(1.0f);
+        GameSceneTest::enterWithTaskTexts("Make 5 words of 4 letters", "Use the letter C in 3 words");
     }
 
     // The task alert is closed with OK and the word-task tip with a touch.

@@ -154,6 +154,20 @@ class GameSceneTest : public ui_testing::UiTest {
         return home_ != nullptr && director().getRunningScene() == home_;
     }
 
+    // Level 4 comes in with its two scripted tasks showing these texts, the task alert still open.
+    void enterWithTaskTexts(const std::string& first, const std::string& second) {
+        UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, 4);
+        scene_ = GameScene::create();
+        scene_->setup();
+        director().runWithScene(scene_);
+        step(0);
+        advance(0.2f);
+        ASSERT_EQ(tasks_.size(), 2u);
+        tasks_[0]->info = first;
+        tasks_[1]->info = second;
+        advance(1.0f);
+    }
+
     // Presses OK on the first alert shown over the scene and lets it go.
     void pressOk() {
         if (BaseAlert* alert = findAlert(scene_))
