@@ -47,6 +47,13 @@ void BaseButton::setTitle(const std::string& text, float size, engine::Color3B c
     setTitleColor(color);
 }
 
+void BaseButton::setRaisedTitle(const std::string& text, float size) {
+    setTitle(text, size, engine::Color3B(255, 255, 255));
+    engine::Label* title = getTitleLabel();
+    title->setPosition(title->getPosition() + engine::Vec2(-POS::SHADOW_OFFSET, POS::SHADOW_OFFSET));
+    title->enableShadow(COLOR::TEXT_SHADOW, {1, -1}, 0);
+}
+
 void BaseButton::setVisibleAnimated(bool visible) {
     setVisible(true);
     if (visible) {

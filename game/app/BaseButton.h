@@ -18,6 +18,9 @@ class BaseButton : public engine::Button {
     // The sprite's frame becomes the normal and the disabled image.
     void setSprite(engine::Sprite* sprite);
     void setTitle(const std::string& text, float size, engine::Color3B color);
+    // The white game-font title of the buy-style buttons: set a shadow's width up and left of the centre,
+    // with a one-point shadow.
+    void setRaisedTitle(const std::string& text, float size);
     // Pops in to scale 1, or shrinks away and is hidden at scale 1.
     void setVisibleAnimated(bool visible);
     // A badge with the count at the lower right; 0 hides it.

@@ -68,3 +68,9 @@ void BaseNode::scheduleIdleAnimation() {
         },
         delay, kIdleTimerKey);
 }
+
+engine::Rect nodeCentredContentRect(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 centre = node->getPosition();
+    return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+}

@@ -51,6 +51,10 @@ class MovableNode : public BaseNode, public MovableControl {
     static MovableNode* create();
 };
 
+// The rectangle of the node's content size centred on its position, in its parent's coordinates, scale and
+// rotation left out: where the game's square cells and tabs take their taps.
+engine::Rect nodeCentredContentRect(const engine::Node* node);
+
 // Backgrounds lie under all content.
 inline constexpr int kBackgroundZOrder = -200;
 

@@ -148,6 +148,14 @@ engine::Vec2 BaseScene::updatePos(engine::Vec2 position, SceneAlignment alignmen
     return position + sceneAlignmentOffset(alignment);
 }
 
+BaseScene* BaseScene::sceneOf(engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (auto* scene = dynamic_cast<BaseScene*>(node))
+            return scene;
+    }
+    return nullptr;
+}
+
 engine::Vec2 BaseScene::sceneAlignmentOffset(SceneAlignment alignment) {
     switch (alignment) {
         case SceneAlignment::top:

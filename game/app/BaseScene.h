@@ -55,6 +55,8 @@ class BaseScene : public engine::Scene, public LocalizationChanging, public Game
     void popAnimated();
     bool isModalShown() const;
     static engine::Vec2 updatePos(engine::Vec2 position, SceneAlignment alignment);
+    // The scene the node stands in (the node itself when it is one); null when it is in none.
+    static BaseScene* sceneOf(engine::Node* node);
     static engine::Vec2 sceneAlignmentOffset(SceneAlignment alignment);
     // Called by the transition at half time: a scene pushed in builds its content; then ready.
     void prepareScene(SceneFuture future, const std::function<void()>& ready);

@@ -1,5 +1,7 @@
 #include "game/home/CharacterNode.h"
 
+#include "engine/actions/ActionInstants.h"
+#include "engine/actions/Composites.h"
 #include "engine/base/Create.h"
 #include "engine/core/Director.h"
 #include "game/app/Constants.h"
@@ -7,6 +9,7 @@
 #include "game/home/CharacterPartLayout.h"
 #include "game/progress/EquipmentManager.h"
 #include "game/progress/EquipmentType.h"
+#include "game/progress/ExercisesManager.h"
 
 namespace {
 constexpr int kHandCopyZOrder = 1500;
@@ -15,6 +18,7 @@ constexpr int kItemBelowZOrder = 1490;
 constexpr int kSayNodeZOrder = 2000;
 constexpr int kHealthPointZOrder = 1990;
 constexpr float kSayFontSize = 14;
+constexpr int kBusyClearTag = 6104;
 }  // namespace
 
 CharacterNode* CharacterNode::create() {
@@ -22,6 +26,7 @@ CharacterNode* CharacterNode::create() {
 }
 
 CharacterNode::~CharacterNode() {
+    ExercisesManager::removeLevelCallback(this);
     if (touchListener && touchListener->isRegistered())
         engine::Director::getInstance()->getTouchDispatcher()->removeListener(touchListener.get());
 }
@@ -93,6 +98,7 @@ void CharacterNode::onEnter() {
     BaseNode::onEnter();
     reset();
     refreshEquipment();
+    breath();
 }
 
 void CharacterNode::onExitTransitionDidStart() {
@@ -101,12 +107,35 @@ void CharacterNode::onExitTransitionDidStart() {
 }
 
 void CharacterNode::skipAllActions() {
+    sayNode->stopAllActions();
+    sayLabel->stopAllActions();
     sayNode->setVisible(false);
+    stopActionByTag(kBusyClearTag);
     animationInProgress = false;
 }
 
 void CharacterNode::setTouchActionType(CharacterTouchActionType type) {
     touchActionType = type;
+    if (type != CharacterTouchActionType::EXERCISES) {
+        ExercisesManager::removeLevelCallback(this);
+        return;
+    }
+    ExercisesManager* exercises = ExercisesManager::getInstance();
+    exercises->setLevelCallback(this, [this](int level) { showExercisesLevel(level); });
+    exercises->refresh();
+}
+
+void CharacterNode::setAnimationInProgressFlag(float d) {
+    const double now = engine::Director::getInstance()->getTotalTime();
+    if (animationInProgress && busyUntil >= now + d)
+        return;
+    animationInProgress = true;
+    busyUntil = now + d;
+    stopActionByTag(kBusyClearTag);
+    engine::Action* clear = engine::Sequence::create(
+        engine::Delay::create(d), engine::CallBack::create([this] { animationInProgress = false; }));
+    clear->setTag(kBusyClearTag);
+    runAction(clear);
 }
 
 engine::Sprite* CharacterNode::getSprite(CharacterPart part) const {
@@ -135,6 +164,8 @@ void CharacterNode::refreshEquipment() {
 }
 
 void CharacterNode::addEquipmentItem(EquipmentItem item) {
+    if (const auto drawn = equipmentSprites.find(item); drawn != equipmentSprites.end())
+        removeEquipmentSprites(drawn->second);
     std::vector<engine::Sprite*> sprites;
     for (CharacterPart part : equipmentTypeCharacterParts(equipmentItemEquipmentType(item))) {
         engine::Sprite* partSprite = getSprite(part);
@@ -188,16 +219,6 @@ void CharacterNode::showCorrectHead() {
 
 engine::Vec2 CharacterNode::getHealthPointNodeWordPos() const {
     return getSprite(CharacterPart::HEAD)->convertToWorldSpace(healthPointNode->getPosition());
-}
-
-bool CharacterNode::onTouchBegan(const engine::Touch& touch) {
-    engine::Rect box = getBoundingBox();
-    box.size = engine::Size(WIDTH, HEIGHT);
-    if (!box.containsPoint(touch.getLocation()))
-        return false;
-    if (touchCallback)
-        touchCallback();
-    return true;
 }
 
 void CharacterNode::removeEquipmentSprites(const std::vector<engine::Sprite*>& sprites) {

@@ -101,11 +101,13 @@ bool EquipmentManager::isOwned(EquipmentItem item) const {
     return contains(ownItems_, item);
 }
 
-void EquipmentManager::buy(EquipmentItem item) {
+bool EquipmentManager::buy(EquipmentItem item) {
     if (!equipmentItemIsValid(static_cast<int>(item)) || isOwned(item))
-        return;
-    if (MoneyManager::getInstance()->spend(MoneyType::coins, equipmentItemPrice(item)))
-        addOwnItem(item);
+        return false;
+    if (!MoneyManager::getInstance()->spend(MoneyType::coins, equipmentItemPrice(item)))
+        return false;
+    addOwnItem(item);
+    return true;
 }
 
 void EquipmentManager::addOwnItem(EquipmentItem item) {
@@ -115,8 +117,11 @@ void EquipmentManager::addOwnItem(EquipmentItem item) {
     UserInfoManager::getInstance()->gameData()->addOwnItem(static_cast<int>(item));
 }
 
-void EquipmentManager::equip(EquipmentItem item) {
+bool EquipmentManager::equip(EquipmentItem item) {
+    if (contains(equippedItems_, item))
+        return false;
     equippedItems_.push_back(item);
+    return true;
 }
 
 void EquipmentManager::takeOff(EquipmentItem item) {

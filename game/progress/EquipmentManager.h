@@ -29,11 +29,13 @@ class EquipmentManager final : public GameDataProtocol {
     bool isOwned(EquipmentItem item) const;
 
     // Spends the item's price in coins and, when that succeeds, owns it (the record is not stored yet).
-    // An item already owned, or a number that names no item, costs nothing and changes nothing.
-    void buy(EquipmentItem item);
+    // An item already owned, or a number that names no item, costs nothing and changes nothing. Answers
+    // whether the coins were spent.
+    bool buy(EquipmentItem item);
     // Owns the item without paying (a number that names no item, or an item owned already, is ignored).
     void addOwnItem(EquipmentItem item);
-    void equip(EquipmentItem item);
+    // Wears the item last; an item already worn is refused (answers false).
+    bool equip(EquipmentItem item);
     // Takes off the first worn entry of the item, if any.
     void takeOff(EquipmentItem item);
     // Writes the worn list into the save record (not stored yet).

@@ -78,9 +78,22 @@ void ExercisesManager::refresh() {
     tellLevel();
 }
 
+void ExercisesManager::setLevelCallback(const void* owner, std::function<void(int)> callback) {
+    levelCallbackOwner_ = owner;
+    levelCallback_ = std::move(callback);
+}
+
+void ExercisesManager::removeLevelCallback(const void* owner) {
+    ExercisesManager* instance = instancePointer();
+    if (instance && instance->levelCallbackOwner_ == owner) {
+        instance->levelCallbackOwner_ = nullptr;
+        instance->levelCallback_ = nullptr;
+    }
+}
+
 // Called through a copy: the callback may install another one while it runs.
 void ExercisesManager::tellLevel() {
-    if (const std::function<void(int)> callback = levelCallback)
+    if (const std::function<void(int)> callback = levelCallback_)
         callback(level_);
 }
 

@@ -29,8 +29,12 @@ class ExercisesManager final : public AppChangeStateProtocol {
     // One second of the decay timer.
     void updateTimer(float);
 
-    // Told the level after every change and on refresh.
-    std::function<void(int)> levelCallback;
+    // The callback told the level after every change and on refresh; it replaces any earlier one. The
+    // owner is only a key for removeLevelCallback.
+    void setLevelCallback(const void* owner, std::function<void(int)> callback);
+    // Drops the callback when the owner installed it, so it never outlives the owner; nothing when the
+    // manager does not exist.
+    static void removeLevelCallback(const void* owner);
 
   private:
     ExercisesManager() = default;
@@ -39,6 +43,8 @@ class ExercisesManager final : public AppChangeStateProtocol {
     void startTimer();
     void tellLevel();
 
+    std::function<void(int)> levelCallback_;
+    const void* levelCallbackOwner_ = nullptr;
     int level_ = 0;
     int seconds_ = 0;
     int touches_ = 0;

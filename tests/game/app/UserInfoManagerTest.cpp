@@ -135,6 +135,38 @@ TEST_F(UserInfoManagerTest, ANeverAnsweringServiceStillEndsTheRestore) {
     EXPECT_EQ(manager->gameData()->getLevel(), 4);
 }
 
+TEST_F(UserInfoManagerTest, ALateCloudRecordIsTakenOnlyWhenItIsFurther) {
+    struct Case {
+        int cloudLevel;
+        bool taken;
+    };
+    for (const Case& each : {Case{9, true}, Case{4, false}, Case{3, false}}) {
+        SCOPED_TRACE(each.cloudLevel);
+        UserInfoManager::resetInstance();
+        storeLocal(R"({"level":4})");
+        UserInfoManager* manager = UserInfoManager::getInstance();
+        manager->loadGameDataAsync(nullptr);
+        plugin().setListener(nullptr);
+        drain();
+        clock_->advanceSeconds(PlayServicesHelper::ANSWER_TIMEOUT_SECONDS);
+        drain();
+        ASSERT_EQ(manager->gameData()->getLevel(), 4);
+
+        std::vector<std::string> told;
+        RecordingListener money(told, "money");
+        manager->setGameDataListener(GameDataListener::money, &money);
+        const std::string contents = R"({"level":)" + std::to_string(each.cloudLevel) + R"(,"coins":7})";
+        const engine::SavedGame game{"other", engine::bytesFromString(contents), 100'000};
+        manager->playServicesHelper()->onLoadGameData(&game, "");
+        manager->playServicesHelper()->onLoadGameData(nullptr, "");
+        EXPECT_EQ(manager->takeLateCloudRecord(), each.taken);
+        EXPECT_EQ(manager->gameData()->getLevel(), each.taken ? each.cloudLevel : 4);
+        EXPECT_EQ(told.size(), each.taken ? 1u : 0u);
+        EXPECT_FALSE(manager->takeLateCloudRecord()) << "a record is offered once";
+        manager->setGameDataListener(GameDataListener::money, nullptr);
+    }
+}
+
 TEST_F(UserInfoManagerTest, GoingToTheBackgroundStoresAndUploads) {
     std::vector<std::string> told;
     restore(told);

@@ -188,6 +188,18 @@ TEST_F(CharacterNodeTest, PuttingOnReplacesTheSlotAndRefreshRebuildsFromTheWornL
     EXPECT_TRUE(visible(character, CharacterPart::HEAD_DRESSED));
 }
 
+TEST_F(CharacterNodeTest, DrawingAWornItemAgainLeavesNoOrphanSprite) {
+    wear(EquipmentItem::PIRATE_BOOTS);
+    CharacterNode* character = enterCharacter();
+    engine::Sprite* leg = character->getSprite(CharacterPart::LEG_LEFT);
+    const size_t legChildren = leg->getChildren().size();
+    character->addEquipmentItem(EquipmentItem::PIRATE_BOOTS);
+    character->addEquipmentItem(EquipmentItem::PIRATE_BOOTS);
+    EXPECT_EQ(leg->getChildren().size(), legChildren);
+    character->takeOffEquipmentTypeForItem(EquipmentItem::PIRATE_BOOTS, false);
+    EXPECT_EQ(leg->getChildren().size(), legChildren - 1) << "no boot is left behind on the leg";
+}
+
 TEST_F(CharacterNodeTest, TouchesInsideTheBoxRunTheCallbackOnly) {
     CharacterNode* character = enterCharacter();
     EXPECT_EQ(character->getTouchActionType(), CharacterTouchActionType::LAUGH);

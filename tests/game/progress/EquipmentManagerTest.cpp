@@ -91,7 +91,7 @@ TEST_F(EquipmentManagerTest, OnlySixWornItemsOfOneSetMakeAWholeSet) {
         {items({7, 8, 9, 10, 11, 6}), EquipmentSet::none},
         {items({1, 8, 9, 10, 11, 12}), EquipmentSet::none},
         {items({0, 8, 9, 10, 11, 12}), EquipmentSet::none},
-        {items({7, 8, 9, 10, 11, 12, 7}), EquipmentSet::none},
+        {items({7, 8, 9, 10, 11, 12, 1}), EquipmentSet::none},
         {items({}), EquipmentSet::none},
     };
     for (const Case& c : cases) {
@@ -142,9 +142,8 @@ TEST_F(EquipmentManagerTest, AFreeContinueUsedUnderAClockThatWasAheadWaitsFromNo
 TEST_F(EquipmentManagerTest, WearingTakingOffAndOwningChangeTheRecordWhenAsked) {
     restore(R"({"level":5,"ownItems":[1,7],"equippedItems":[]})");
     EXPECT_EQ(equipment()->getEquippedItemOfType(EquipmentType::HEAD), EquipmentItem::none);
-    equipment()->equip(EquipmentItem::PIRATE_HAT);
-    equipment()->equip(EquipmentItem::PIRATE_HAT);
-    equipment()->takeOff(EquipmentItem::PIRATE_HAT);
+    EXPECT_TRUE(equipment()->equip(EquipmentItem::PIRATE_HAT));
+    EXPECT_FALSE(equipment()->equip(EquipmentItem::PIRATE_HAT)) << "an item worn already is refused";
     equipment()->takeOff(EquipmentItem::BEGINNER_CAP);
     EXPECT_EQ(equipment()->getEquippedItems(), items({7}));
     EXPECT_EQ(equipment()->getEquippedItemOfType(EquipmentType::HEAD), EquipmentItem::PIRATE_HAT);
@@ -162,13 +161,13 @@ TEST_F(EquipmentManagerTest, BuyingSpendsThePriceOnlyWhenTheCoinsSuffice) {
     MoneyManager::getInstance()->refreshGameData();
     MoneyManager* money = MoneyManager::getInstance();
 
-    equipment()->buy(EquipmentItem::PIRATE_HAT);  // 4000 coins
+    EXPECT_FALSE(equipment()->buy(EquipmentItem::PIRATE_HAT));  // 4000 coins
     EXPECT_EQ(money->getCount(MoneyType::coins), 3999);
     EXPECT_FALSE(equipment()->isOwned(EquipmentItem::PIRATE_HAT));
     EXPECT_EQ(record()->getOwnItems(), std::vector<int>{1});
 
     money->add(MoneyType::coins, 1);
-    equipment()->buy(EquipmentItem::PIRATE_HAT);
+    EXPECT_TRUE(equipment()->buy(EquipmentItem::PIRATE_HAT));
     EXPECT_EQ(money->getCount(MoneyType::coins), 0);
     EXPECT_EQ(equipment()->getMyItemsOfType(EquipmentType::HEAD), items({1, 7}));
     EXPECT_EQ(record()->getOwnItems(), (std::vector<int>{1, 7}));
@@ -176,9 +175,9 @@ TEST_F(EquipmentManagerTest, BuyingSpendsThePriceOnlyWhenTheCoinsSuffice) {
 
     // Owned items and numbers that name no item cost nothing.
     money->add(MoneyType::coins, 5000);
-    equipment()->buy(EquipmentItem::PIRATE_HAT);
-    equipment()->buy(EquipmentItem::BEGINNER_CAP);
-    equipment()->buy(static_cast<EquipmentItem>(60));
+    EXPECT_FALSE(equipment()->buy(EquipmentItem::PIRATE_HAT));
+    EXPECT_FALSE(equipment()->buy(EquipmentItem::BEGINNER_CAP));
+    EXPECT_FALSE(equipment()->buy(static_cast<EquipmentItem>(60)));
     EXPECT_EQ(money->getCount(MoneyType::coins), 5000);
     EXPECT_EQ(record()->getOwnItems(), (std::vector<int>{1, 7}));
 

@@ -107,7 +107,7 @@ TEST_F(ExercisesTest, TimeAwayLowersALevelPerFullHourAndCarriesTheRest) {
 TEST_F(ExercisesTest, TheSixthTouchRaisesTheLevelAndRestartsTheHour) {
     store(START, 2);
     std::vector<int> told;
-    exercises()->levelCallback = [&](int level) { told.push_back(level); };
+    exercises()->setLevelCallback(&told, [&](int level) { told.push_back(level); });
     runSeconds(3000);
     touch(5);
     EXPECT_EQ(exercises()->getLevel(), 2);
@@ -124,10 +124,10 @@ TEST_F(ExercisesTest, TheSixthTouchRaisesTheLevelAndRestartsTheHour) {
 
     // A callback that hands over to another while it runs: the next change reaches the new one.
     std::vector<int> toldNext;
-    exercises()->levelCallback = [&](int level) {
+    exercises()->setLevelCallback(&told, [&](int level) {
         told.push_back(level);
-        exercises()->levelCallback = [&](int next) { toldNext.push_back(next); };
-    };
+        exercises()->setLevelCallback(&toldNext, [&](int next) { toldNext.push_back(next); });
+    });
     exercises()->refresh();
     touch(6);
     EXPECT_EQ(told.back(), 2);

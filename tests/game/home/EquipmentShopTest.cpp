@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/app/BaseButton.h"
+#include "game/app/GameData.h"
+#include "game/app/ModalNode.h"
+#include "game/app/MoneyManager.h"
+#include "game/app/MoneyNode.h"
+#include "game/app/TextAlert.h"
+#include "game/app/TipNodes.h"
+#include "game/app/UserDefaultsManager.h"
+#include "game/home/BookmarkNode.h"
+#include "game/home/EquipmentShopAlert.h"
+#include "game/home/EquipmentShopCell.h"
+#include "game/home/InventoryCellNode.h"
+#include "game/home/InventoryScene.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/progress/EquipmentManager.h"
+#include "game/words/LanguageManager.h"
+#include "tests/game/home/HomeTest.h"
+#include "tests/game/ui/TopModalLayer.h"
+
+namespace {
+
+using State = EquipmentItemShopState;
+
+class EquipmentShopTest : public home_testing::HomeTest {
+  protected:
+    EquipmentShopAlert* openShop(const std::string& record) {
+        restore(record);
+        wardrobe_ = openWardrobe();
+        wardrobe_->showShopAlert();
+        advance(1);
+        auto* shop =
+            dynamic_cast<EquipmentShopAlert*>(ui_testing::topModalLayer(wardrobe_)->getContentNode());
+        EXPECT_NE(shop, nullptr);
+        return shop;
+    }
+
+    static EquipmentShopCell* row(EquipmentShopAlert* shop, size_t index) {
+        return dynamic_cast<EquipmentShopCell*>(shop->getTableView()->cellAtIndex(index));
+    }
+
+    static engine::Vec2 worldOf(const engine::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+
+    void pressBuy(EquipmentShopCell* cell) {
+        tap(worldOf(cell->getBuyButton()));
+        advance(0.5f);
+    }
+
+    // The confirmation on top of the shop, if it is up.
+    TextAlert* confirmation() const {
+        return dynamic_cast<TextAlert*>(ui_testing::topModalLayer(wardrobe_)->getContentNode());
+    }
+
+    void answer(bool ok) {
+        TextAlert* alert = confirmation();
+        ASSERT_NE(alert, nullptr);
+        tap(worldOf(ok ? alert->getOkButton() : alert->getCancelButton()));
+        advance(0.6f);
+    }
+
+    static int coins() { return MoneyManager::getInstance()->getCount(MoneyType::coins); }
+    static int boughtQuest() {
+        return DailyQuestManager::getInstance()->getValue(DailyQuestType::buyEquipment);
+    }
+    static std::vector<int> storedOwnItems() {
+        GameData stored;
+        stored.loadFromData(UserDefaultsManager::getInstance()->getDataValue(UserDefaultsItem::gameData, {}));
+        return stored.getOwnItems();
+    }
+    int events(const std::string& category, const std::string& action) const {
+        int count = 0;
+        for (const auto& record : HomeTest::events())
+            count += record.category == category && record.action == action;
+        return count;
+    }
+
+    InventoryScene* wardrobe_ = nullptr;
+};
+
+TEST_F(EquipmentShopTest, EveryTabListsTheUnlockedItemsAndTheNextLockedOne) {
+    struct Case {
+        int level;
+        size_t rows;
+        bool lastLocked;
+    };
+    const std::vector<Case> cases{{1, 2, true}, {19, 2, true}, {20, 3, true}, {50, 4, true}, {600, 9, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        EquipmentShopAlert* shop = openShop("{\"level\":" + std::to_string(c.level) + "}");
+        EXPECT_EQ(shop->getSelectedBookmark(), shop->getBookmarks().front())
+            << "the shop opens on the head tab";
+        for (EquipmentShopBookmarkNode* bookmark : shop->getBookmarks()) {
+            SCOPED_TRACE(equipmentTypeName(bookmark->getType()));
+            tap(worldOf(bookmark));
+            EXPECT_EQ(shop->getSelectedBookmark(), bookmark);
+            const std::vector<EquipmentItem>& shown = shop->getShownItems();
+            ASSERT_EQ(shown.size(), c.rows);
+            EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+            for (EquipmentItem item : shown)
+                EXPECT_EQ(equipmentItemEquipmentType(item), bookmark->getType());
+            EXPECT_EQ(equipmentItemShopStateForItem(shown.back()) == State::LOCKED, c.lastLocked);
+            EXPECT_EQ(shop->getTableView()->numberOfCells(), c.rows);
+        }
+        director().reset();
+    }
+}
+
+TEST_F(EquipmentShopTest, RowsShowWhatTheirStateAllows) {
+    struct Case {
+        size_t index;
+        State state;
+        bool info;
+        bool buy;
+        bool owned;
+        bool price;
+        uint8_t opacity;
+    };
+    // Level 50 with 5500 coins, owning the cap: cap, pirate hat (4000), chef hat (6000), doctor hat (locked).
+    EquipmentShopAlert* shop = openShop(R"({"level":50,"coins":5500,"ownItems":[1]})");
+    const std::vector<Case> cases{{0, State::OWNED, true, false, true, false, 255},
+                                  {1, State::BUYABLE, true, true, false, true, 255},
+                                  {2, State::NOT_ENOUGH_COINS, true, false, false, true, 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        EquipmentShopCell* cell = row(shop, c.index);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getState(), c.state);
+        EXPECT_EQ(cell->getSetInfoButton()->isVisible(), c.info);
+        EXPECT_EQ(cell->getBuyButton()->isVisible(), c.buy);
+        EXPECT_EQ(cell->getOwnedSprite()->isVisible(), c.owned);
+        EXPECT_EQ(cell->getPriceLabel()->getString().empty(), !c.price);
+        EXPECT_EQ(cell->getIconSprite()->getOpacity(), c.opacity);
+        EXPECT_EQ(cell->getSetLabel()->getString(), equipmentSetName(equipmentSetForItem(cell->getItem())));
+    }
+    EXPECT_EQ(row(shop, 1)->getPriceLabel()->getString(), "4000 " + LanguageManager::getString("COIN", 4000));
+
+    // The locked row, and the same row reused for an item it can sell.
+    EquipmentShopCell* locked = EquipmentShopCell::create();
+    locked->setItem(EquipmentItem::DOCTOR_HAT);
+    EXPECT_EQ(locked->getState(), State::LOCKED);
+    EXPECT_FALSE(locked->getSetInfoButton()->isVisible());
+    EXPECT_FALSE(locked->getBuyButton()->isVisible());
+    EXPECT_EQ(locked->getTitleLabel()->getString(),
+              equipmentItemShopStateName(EquipmentItem::DOCTOR_HAT, State::LOCKED));
+    EXPECT_EQ(locked->getSetLabel()->getString(), "");
+    locked->setItem(EquipmentItem::PIRATE_HAT);
+    EXPECT_TRUE(locked->getBuyButton()->isVisible());
+    EXPECT_FALSE(locked->getPriceLabel()->getString().empty());
+
+    // The same item in the same state is not drawn again; a change of the coins redraws it.
+    engine::Sprite* icon = locked->getIconSprite();
+    locked->setItem(EquipmentItem::PIRATE_HAT);
+    EXPECT_EQ(locked->getIconSprite(), icon);
+    MoneyManager::getInstance()->spend(MoneyType::coins, 2000);
+    locked->setItem(EquipmentItem::PIRATE_HAT);
+    EXPECT_NE(locked->getIconSprite(), icon);
+    EXPECT_EQ(locked->getState(), State::NOT_ENOUGH_COINS);
+}
+
+TEST_F(EquipmentShopTest, ConfirmingSpendsThePriceAdvancesTheQuestOnceAndStoresThePurchase) {
+    EquipmentShopAlert* shop = openShop(R"({"level":30,"coins":10000,"ownItems":[1]})");
+    tap(worldOf(shop->getBookmarks()[2]));  // body
+    EquipmentShopCell* belt = row(shop, 1);
+    ASSERT_EQ(belt->getItem(), EquipmentItem::PIRATE_BELT);
+    pressBuy(belt);
+    ASSERT_NE(confirmation(), nullptr);
+    EXPECT_NE(confirmation()->getTextLabel()->getString().find(equipmentItemName(EquipmentItem::PIRATE_BELT)),
+              std::string::npos);
+    EXPECT_EQ(coins(), 10000) << "nothing is spent before the answer";
+    answer(true);
+
+    EXPECT_EQ(coins(), 10000 - equipmentItemPrice(EquipmentItem::PIRATE_BELT));
+    EXPECT_EQ(coins(), 8000);
+    EXPECT_EQ(boughtQuest(), 1);
+    EXPECT_EQ(events("EquipmentShop", "buy"), 1);
+    EXPECT_EQ(storedOwnItems(), (std::vector<int>{1, 11})) << "stored at once, not when the wardrobe is left";
+    EXPECT_EQ(wardrobe_->getSelectedBookmark()->getType(), EquipmentType::BODY);
+    EXPECT_FALSE(belt->getBuyButton()->isVisible());
+    advance(0.5f);
+    EXPECT_EQ(belt->getState(), State::OWNED);
+    EXPECT_TRUE(belt->getOwnedSprite()->isVisible());
+    EXPECT_EQ(shop->getMoneyNode()->getShownCount(), 8000);
+
+    // Closing the shop shows the new item in the wardrobe's grid.
+    tap(worldOf(shop->getCancelButton()));
+    advance(1);
+    EXPECT_EQ(wardrobe_->getInventoryCell(0, 0)->getItem(), EquipmentItem::PIRATE_BELT);
+}
+
+TEST_F(EquipmentShopTest, CancellingTheConfirmationChangesNothing) {
+    EquipmentShopAlert* shop = openShop(R"({"level":30,"coins":10000})");
+    EquipmentShopCell* hat = row(shop, 1);
+    pressBuy(hat);
+    answer(false);
+    advance(1);
+    EXPECT_EQ(coins(), 10000);
+    EXPECT_EQ(boughtQuest(), 0);
+    EXPECT_FALSE(EquipmentManager::getInstance()->isOwned(EquipmentItem::PIRATE_HAT));
+    EXPECT_EQ(hat->getState(), State::BUYABLE);
+    EXPECT_TRUE(hat->getBuyButton()->isVisible());
+    EXPECT_EQ(events("EquipmentShop", "buy"), 0);
+}
+
+TEST_F(EquipmentShopTest, ASpendThatFailsCreditsNothing) {
+    EquipmentShopAlert* shop = openShop(R"({"level":30,"coins":4000})");
+    wardrobe_->selectBookmark(EquipmentType::FACE);
+    EquipmentShopCell* hat = row(shop, 1);
+    pressBuy(hat);
+    // The coins fall while the confirmation is up.
+    MoneyManager::getInstance()->spend(MoneyType::coins, 1);
+    answer(true);
+    advance(1);
+    EXPECT_EQ(coins(), 3999);
+    EXPECT_EQ(boughtQuest(), 0);
+    EXPECT_EQ(events("EquipmentShop", "buy"), 0);
+    EXPECT_EQ(events("ImpossibleError", "notEnoughCoins"), 1);
+    EXPECT_EQ(hat->getState(), State::BUYABLE) << "the row is not turned owned";
+    EXPECT_EQ(wardrobe_->getSelectedBookmark()->getType(), EquipmentType::FACE)
+        << "the wardrobe keeps its tab";
+    EXPECT_TRUE(storedOwnItems().empty());
+
+    // A row drawn before the coins fell asks for no confirmation.
+    pressBuy(hat);
+    EXPECT_EQ(confirmation(), nullptr);
+    EXPECT_EQ(events("ImpossibleError", "notEnoughCoins"), 2);
+}
+
+TEST_F(EquipmentShopTest, ASetTipOpensOnTheFarSideOfTheButtonFromTheNearerEdge) {
+    EquipmentShopAlert* shop = openShop(R"({"level":600,"coins":0})");
+    struct Case {
+        size_t index;
+        bool above;
+    };
+    for (const Case& c : {Case{0, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.index);
+        EquipmentShopCell* cell = row(shop, c.index);
+        ASSERT_NE(cell, nullptr);
+        const engine::Vec2 button = worldOf(cell->getSetInfoButton());
+        EXPECT_EQ(button.y < 240, c.above);
+        tap(button);
+        advance(0.5f);
+        TipHolderNode* holder = nullptr;
+        for (engine::Node* child : wardrobe_->getChildren()) {
+            if (auto* found = dynamic_cast<TipHolderNode*>(child))
+                holder = found;
+        }
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->getTip()->getPositionY() > button.y, c.above);
+        holder->closeTip();
+        advance(0.5f);
+    }
+}
+
+}  // namespace
