@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "engine/base/Utf8.h"
@@ -19,9 +20,17 @@ std::vector<std::string> lines(const std::string& text) {
 
 }  // namespace
 
-// Any word list, as downloaded and kept in its file: a list the manager takes finds each of its words
-// (itself, or with a joker first letter a word of its length); a list it refuses finds nothing. Words
-// looked up with any bytes never trip it.
+bool isPlainWord(const std::string& word) {
+    return engine::utf8Encode(engine::utf8Decode(word)) == word &&
+           std::none_of(word.begin(), word.end(), [](char c) {
+               const auto byte = static_cast<unsigned char>(c);
+               return byte < 0x20 || byte == 0x7f || byte == ' ' || byte == '<' || byte == '>';
+           });
+}
+
+// Any word list, as downloaded and kept in its file: every line the manager keeps is a plain word that
+// it then finds (itself, or with a joker first letter a word of its length); a list that keeps no line
+// finds nothing. Words looked up with any bytes never trip it.
 QM_FUZZ_TARGET(cloud_words) {
     const std::string& folder = useScratchDataFolder();
     const std::string body = fuzzText(data, size);
@@ -35,24 +44,25 @@ QM_FUZZ_TARGET(cloud_words) {
     drainMainThread();
     fuzzRequire(manager->requestsInFlight() == 0, "every request is answered");
 
-    const std::string list = cloudWordsWithoutCarriageReturns(body);
-    const bool taken = cloudWordsLookLikeWordList(list);
-    for (const std::string& word : lines(list)) {
-        const std::string found = manager->checkWord(Language::en, word);
-        if (!taken || word.empty()) {
-            fuzzRequire(found.empty(), "a refused list finds nothing");
+    int skipped = 0;
+    const std::string kept = cloudWordsPlainLines(cloudWordsWithoutCarriageReturns(body), skipped);
+    for (const std::string& word : lines(kept)) {
+        if (word.empty())
             continue;
-        }
+        fuzzRequire(isPlainWord(word), "only plain words are kept");
+        const std::string found = manager->checkWord(Language::en, word);
         fuzzRequire(engine::utf8Length(found) == engine::utf8Length(word),
-                    "a found word has the entered length");
+                    "a kept word finds a word of its length");
         if (word.find('*') == std::string::npos)
-            fuzzRequire(found == word, "every word of a taken list is found as itself");
+            fuzzRequire(found == word, "a kept word is found as itself");
         const std::vector<std::string> letters = engine::utf8Split(word);
         std::string joker = "*";
         for (size_t i = 1; i < letters.size(); ++i)
             joker += letters[i];
         fuzzRequire(!manager->checkWord(Language::en, joker).empty(), "a joker first letter finds a word");
     }
-    for (const std::string& entered : lines(body))
-        manager->checkWord(Language::en, entered);
+    for (const std::string& entered : lines(body)) {
+        const std::string found = manager->checkWord(Language::en, entered);
+        fuzzRequire(!kept.empty() || found.empty(), "a list that keeps no line finds nothing");
+    }
 }
