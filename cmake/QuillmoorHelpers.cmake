@@ -42,6 +42,12 @@ endfunction()
 # Project-wide warnings for our own targets.
 function(qm_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  # GCC 12 at -O2 reports -Wrestrict for short literals assigned to or joined with std::string inside the
+  # standard library's own memcpy: a known false positive of that compiler, not of our code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # qm_add_test_suite(NAME SOURCES a.cpp ... LIBS lib ...): one GoogleTest executable, each test a CTest test.

@@ -24,7 +24,7 @@ void buildDatabase(benchmark::State& state, const std::string& code, const std::
             state.SkipWithError("word lists are missing");
             break;
         }
-        const auto rows = dictionary::buildWordRows(*language, *words, *popular);
+        const auto rows = dictionary::buildWordRows(*language, *words, *popular).rows;
         const auto letters = dictionary::buildLetterRows(*language, rows);
         if (!dictionary::writeDatabase(output, rows, letters).empty()) {
             state.SkipWithError("cannot write the database");

@@ -1,4 +1,4 @@
-// Rendering the longest music track, the slowest recipe of the build.
+// Rendering and mastering the longest music track, the slowest recipe of the build.
 
 #include <benchmark/benchmark.h>
 
@@ -22,8 +22,9 @@ void BM_RenderHomeMusic(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        const auto samples = synth::render(parsed.recipe);
-        if (!synth::writeOggVorbis("/tmp/qm_bench_music_home.ogg", samples, synth::sampleRate, 0.4f)
+        const auto rendered = synth::render(parsed.recipe);
+        if (!rendered.error.empty() ||
+            !synth::writeOggVorbis("/tmp/qm_bench_music_home.ogg", rendered.samples, synth::sampleRate, 0.4f)
                  .empty()) {
             state.SkipWithError("cannot write the sound");
             break;

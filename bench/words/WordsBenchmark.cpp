@@ -65,9 +65,16 @@ std::vector<std::string> sampleWords(size_t count) {
                                                    {static_cast<int>(count)});
 }
 
-std::string withFirstLetterJoker(const std::string& word) {
+enum JokerPlace { first, middle, last, firstAndLast };
+
+std::string withJoker(const std::string& word, JokerPlace place) {
     std::vector<std::string> symbols = stringSplitOnSymbols(word);
-    symbols.front().assign(1, '*');
+    if (place == first || place == firstAndLast)
+        symbols.front().assign(1, '*');
+    if (place == middle)
+        symbols[symbols.size() / 2].assign(1, '*');
+    if (place == last || place == firstAndLast)
+        symbols.back().assign(1, '*');
     return stringsJoin(symbols, "");
 }
 
@@ -92,13 +99,13 @@ void CheckWord(benchmark::State& state) {
     });
 }
 
-void CheckWordFirstLetterJoker(benchmark::State& state) {
+void CheckWordJoker(benchmark::State& state) {
     Language language = languages[state.range(0)];
     if (!openLanguage(state, language))
         return;
     std::vector<std::string> words = sampleWords(500);
     for (std::string& word : words)
-        word = withFirstLetterJoker(word);
+        word = withJoker(word, static_cast<JokerPlace>(state.range(1)));
     timeEachCall(state, [&](size_t i) {
         benchmark::DoNotOptimize(DatabaseManager::getInstance()->checkWord(words[i % words.size()]));
     });
@@ -124,7 +131,7 @@ void HashSetFirstLetterJoker(benchmark::State& state) {
     std::vector<std::string> alphabet = DatabaseManager::getInstance()->getRankedLetters();
     std::vector<std::string> rests;
     for (const std::string& word : sampleWords(500))
-        rests.push_back(withFirstLetterJoker(word).substr(1));
+        rests.push_back(withJoker(word, first).substr(1));
     timeEachCall(state, [&](size_t i) {
         const std::string& rest = rests[i % rests.size()];
         for (const std::string& letter : alphabet) {
@@ -188,6 +195,14 @@ void everyLanguage(benchmark::internal::Benchmark* benchmark) {
         benchmark->Arg(i);
 }
 
+void everyLanguageAndJokerPlace(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"language", "joker"});
+    for (int i = 0; i < 6; ++i) {
+        for (int place = first; place <= firstAndLast; ++place)
+            benchmark->Args({i, place});
+    }
+}
+
 void everyLanguageAndShape(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgNames({"language", "shape"});
     for (int i = 0; i < 6; ++i) {
@@ -200,7 +215,8 @@ void everyLanguageAndShape(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(CheckWord)->Apply(everyLanguage)->Iterations(5000);
 BENCHMARK(HashSetLookup)->Apply(everyLanguage)->Iterations(5000);
-BENCHMARK(CheckWordFirstLetterJoker)->Apply(everyLanguage)->Iterations(300);
+// joker: 0 first letter, 1 middle letter, 2 last letter, 3 first and last letters.
+BENCHMARK(CheckWordJoker)->Apply(everyLanguageAndJokerPlace)->Iterations(300);
 BENCHMARK(HashSetFirstLetterJoker)->Apply(everyLanguage)->Iterations(300);
 BENCHMARK(HintQuery)->Apply(everyLanguageAndShape)->Iterations(200);
 BENCHMARK(GetLetterFullBoard)->Apply(everyLanguage);

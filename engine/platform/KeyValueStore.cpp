@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
+#include <filesystem>
 #include <limits>
 
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -13,6 +16,49 @@ namespace {
 std::unique_ptr<KeyValueStore>& sharedStore() {
     static std::unique_ptr<KeyValueStore> store;
     return store;
+}
+
+std::function<void(const std::string&)>& sharedObserver() {
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+
+bool pathExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// The store file's name with ".damaged-" and the UTC time, and "-2", "-3" ... for a second one within the
+// same second.
+std::string damagedName(const std::string& path) {
+    const std::time_t now = static_cast<std::time_t>(Clock::instance().wallSeconds());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    const std::string name = path + ".damaged-" + stamp;
+    std::string candidate = name;
+    for (int copy = 2; pathExists(candidate) || pathExists(candidate + "-wal"); ++copy)
+        candidate = name + "-" + std::to_string(copy);
+    return candidate;
+}
+
+// Moves the store file with its -wal and -shm to the damaged name. A journal left behind would be read into
+// the fresh file, so failing to move one fails the whole move.
+bool moveAside(const std::string& path, std::string& movedTo, std::string& failure) {
+    movedTo = damagedName(path);
+    for (const char* companion : {"-wal", "-shm", ""}) {
+        const std::string from = path + companion;
+        if (!pathExists(from))
+            continue;
+        std::error_code error;
+        std::filesystem::rename(from, movedTo + companion, error);
+        if (error) {
+            failure = "cannot move " + from + " aside: " + error.message();
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string describe(sqlite3* database, const std::string& what) {
@@ -41,9 +87,18 @@ bool execute(sqlite3* database, const char* sql, std::string& failure) {
 
 KeyValueStore& KeyValueStore::instance() {
     auto& store = sharedStore();
-    if (!store)
+    if (!store) {
         store = open(FileUtils::instance().getWritablePath() + kFileName);
+        if (sharedObserver())
+            store->setProblemObserver(sharedObserver());
+    }
     return *store;
+}
+
+void KeyValueStore::setSharedProblemObserver(std::function<void(const std::string&)> observer) {
+    sharedObserver() = std::move(observer);
+    if (sharedStore())
+        sharedStore()->setProblemObserver(sharedObserver());
 }
 
 void KeyValueStore::closeInstance() {
@@ -55,12 +110,41 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& path) {
     std::string failure;
     if (store->openFile(path, failure)) {
         store->persistent_ = true;
-    } else {
-        store->closeDatabase();
-        store->openMemory();
-        store->problem_ =
-            "key-value store " + path + " unusable, values kept in memory only (" + failure + ")";
+        return store;
     }
+    // A file another process holds locked is not damaged: it stays where it is.
+    const int code = store->database_ ? sqlite3_errcode(store->database_) : SQLITE_NOMEM;
+    const bool inUse = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    // Closing must neither fold the journal into the damaged file nor delete it: both are kept as found.
+    if (store->database_)
+        sqlite3_db_config(store->database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    store->closeDatabase();
+    std::string movedTo;
+    if (!inUse && pathExists(path)) {
+        std::string moveFailure;
+        if (moveAside(path, movedTo, moveFailure)) {
+            std::string freshFailure;
+            if (store->openFile(path, freshFailure)) {
+                store->persistent_ = true;
+                store->problem_ = "key-value store " + path + " was damaged (" + failure +
+                                  "); moved aside to " + movedTo + " and a fresh store opened";
+                return store;
+            }
+            store->closeDatabase();
+            failure += "; moved aside to " + movedTo + ", then " + freshFailure;
+        } else {
+            failure += "; " + moveFailure;
+        }
+    }
+    store->openMemory();
+    if (inUse) {
+        store->problem_ = "key-value store " + path +
+                          " is held by another process, values kept in memory only (" + failure + ")";
+        return store;
+    }
+    store->problem_ = "no key-value store file can be made in " +
+                      std::filesystem::path(path).parent_path().string() + ", values kept in memory only (" +
+                      failure + ")";
     return store;
 }
 

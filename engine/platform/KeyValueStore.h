@@ -12,8 +12,10 @@ struct sqlite3_stmt;
 namespace engine {
 
 // Typed values under string keys, kept in one SQLite table. Every set is committed (WAL, synchronous) before
-// it returns, so a kill at any moment loses nothing that was set. A store that cannot be opened or read falls
-// back to an empty in-memory table and says so through problem() and the problem observer.
+// it returns, so a kill at any moment loses nothing that was set. A store file that cannot be opened or read
+// is moved aside, with its -wal and -shm, as <file>.damaged-<UTC time> and a fresh file takes its place; only
+// when no file can be made in its folder does the store keep an empty in-memory table. Either way it says so
+// through problem() and the problem observer.
 // A key read with another type than the one it holds answers the default (a double read accepts an int).
 // Main thread only.
 class KeyValueStore {
@@ -25,7 +27,12 @@ class KeyValueStore {
     // Closes the shared store; the next instance() opens it again (tests and a changed --data-dir use this).
     static void closeInstance();
 
-    // Opens (or creates) a store file; never fails: a bad file gives a working in-memory store.
+    // Tells the observer of every problem of the shared store, also of stores instance() opens later, and at
+    // once of one the open store has met.
+    static void setSharedProblemObserver(std::function<void(const std::string&)> observer);
+
+    // Opens (or creates) a store file; never fails: a damaged file is set aside for a fresh one, and a folder
+    // where no file can be made gives a working in-memory store.
     static std::unique_ptr<KeyValueStore> open(const std::string& path);
     ~KeyValueStore();
 

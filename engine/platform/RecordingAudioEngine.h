@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -15,10 +16,11 @@ class RecordingAudioEngine : public AudioEngine {
     struct Call {
         enum class Kind { Init, Preload, Play, SetVolume, Stop, PauseAll, ResumeAll, End };
         Kind kind;
-        std::string file{};             // Preload, Play
-        bool loop = false;              // Play
-        float volume = 0;               // Play, SetVolume
-        int audioId = kInvalidAudioId;  // Play (the answer), SetVolume, Stop
+        std::string file{};              // Preload, Play
+        bool loop = false;               // Play
+        float volume = 0;                // Play, SetVolume
+        int audioId = kInvalidAudioId;   // Play (the answer), SetVolume, Stop
+        int64_t steadyMilliseconds = 0;  // the engine clock when the call came
     };
     struct Instance {
         std::string file;
@@ -46,6 +48,8 @@ class RecordingAudioEngine : public AudioEngine {
     bool isInitialised() const { return initialised_; }
 
   private:
+    void record(Call call);
+
     bool initSucceeds_ = true;
     bool initialised_ = false;
     bool paused_ = false;

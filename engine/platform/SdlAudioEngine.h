@@ -1,19 +1,30 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/PeakLimiter.h"
+#include "engine/platform/PlayMerger.h"
+#include "engine/platform/SoundVariants.h"
 
 struct Mix_Chunk;
 
 namespace engine {
 
 // SDL_mixer back end. Every sound, music included, is a decoded chunk on its own mixer channel, so two looped
-// tracks can cross-fade. Without an audio device init() fails and nothing plays.
+// tracks can cross-fade. The sounds are mono, so the mixer runs in mono float, which does not clip while it
+// sums; its output passes a peak limiter before the device gets it. Plays of one file that start within
+// PlayMerger's window are one play, and a file with variants plays one of them each time. Without an audio
+// device init() fails and nothing plays.
 class SdlAudioEngine : public AudioEngine {
   public:
     static constexpr int kChannels = 32;
+    static constexpr int kSampleRate = 44100;
+    // 512 frames (12 ms) a buffer, or what the device asks for instead.
+    static constexpr int kBufferFrames = 512;
 
     SdlAudioEngine() = default;
     ~SdlAudioEngine() override;
@@ -31,14 +42,21 @@ class SdlAudioEngine : public AudioEngine {
     int channelOf(int audioId);
 
   private:
-    Mix_Chunk* chunkFor(const std::string& file);
+    struct Sound {
+        std::vector<Mix_Chunk*> variants;
+        VariantPicker picker;
+    };
+
+    Sound* soundFor(const std::string& file);
 
     bool initialised_ = false;
     bool initFailed_ = false;
     int nextId_ = 0;
-    std::map<std::string, Mix_Chunk*> chunks_;  // by full path
+    std::map<std::string, Sound> sounds_;  // by the file's full path
     std::map<int, int> channelOfId_;
     std::map<int, int> idOnChannel_;
+    PlayMerger merger_;
+    std::unique_ptr<PeakLimiter> limiter_;  // runs on the audio thread while the output is open
 };
 
 }  // namespace engine

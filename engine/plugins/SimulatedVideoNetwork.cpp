@@ -57,6 +57,8 @@ bool SimulatedVideoNetwork::beginVideo(const std::string& unit) {
         Clock::instance().steadyMilliseconds() + static_cast<int64_t>(kVideoSeconds * 1000);
     bool rewarded = !options_.closeWithoutReward;
     timeline_.soon([this, unit] { reportVideoStarted(unit); });
+    if (options_.neverEnds)
+        return true;
     timeline_.after(kVideoSeconds, [this, unit, rewarded] {
         showing_.clear();
         reportVideoEnded(unit, rewarded);

@@ -19,6 +19,7 @@ class SimulatedVideoNetwork {
         bool neverReady = false;          // no ad ever loads, and nothing is reported
         bool failToLoad = false;          // every load reports an error
         bool closeWithoutReward = false;  // the video closes without earning its reward
+        bool neverEnds = false;           // a shown video stays on screen and its end is never reported
         double loadSeconds = 2.0;         // from start until the first ad of a unit is ready
     };
 

@@ -3,10 +3,33 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
+
+#include "engine/base/LetterCase.h"
 
 namespace engine {
 
-FontFace::FontFace(FT_FaceRec_* face, std::string path) : face_(face), path_(std::move(path)) {}
+namespace {
+
+// The height of a character's outline in font units; 0 when the face lacks it.
+FT_Pos outlineHeight(FT_Face face, char32_t codepoint) {
+    const FT_UInt index = FT_Get_Char_Index(face, codepoint);
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return 0;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&face->glyph->outline, &box);
+    return box.yMax - box.yMin;
+}
+
+}  // namespace
+
+FontFace::FontFace(FT_FaceRec_* face, std::string path) : face_(face), path_(std::move(path)) {
+    // A small letter of ordinary text stands at about half to three quarters of a capital.
+    const FT_Pos small = outlineHeight(face, U'x');
+    const FT_Pos capital = outlineHeight(face, U'H');
+    lowerCaseAsCapitals_ = small > 0 && capital > 0 && small * 10 >= capital * 9;
+}
 
 FontFace::~FontFace() {
     FT_Done_Face(face_);
@@ -87,7 +110,10 @@ void FontLibrary::setFallbackFonts(const std::vector<std::string>& paths) {
 ResolvedGlyph FontLibrary::resolve(const FontFace& primary, char32_t codepoint) {
     if (uint32_t index = primary.glyphIndex(codepoint))
         return {&primary, index};
+    const char32_t wanted = primary.drawsLowerCaseAsCapitals() ? capitalLetter(codepoint) : codepoint;
     for (const auto& fallback : fallbacks_) {
+        if (uint32_t index = fallback->glyphIndex(wanted))
+            return {fallback.get(), index};
         if (uint32_t index = fallback->glyphIndex(codepoint))
             return {fallback.get(), index};
     }

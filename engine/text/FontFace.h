@@ -26,6 +26,9 @@ class FontFace {
     float ascender(float size) const;
     float descender(float size) const;  // negative below the baseline
     float lineHeight(float size) const;
+    // True for a face whose lower-case letters are capitals (a titling or comic lettering face): its
+    // "x" stands as tall as its "H".
+    bool drawsLowerCaseAsCapitals() const { return lowerCaseAsCapitals_; }
 
     FT_FaceRec_* face() const { return face_; }
 
@@ -35,6 +38,7 @@ class FontFace {
 
     FT_FaceRec_* face_;
     std::string path_;
+    bool lowerCaseAsCapitals_ = false;
     mutable std::unordered_map<uint32_t, int32_t> advanceUnits_;
 };
 
@@ -56,6 +60,8 @@ class FontLibrary {
     void setFallbackFonts(const std::vector<std::string>& paths);
     const std::vector<std::string>& fallbackFonts() const { return fallbackPaths_; }
 
+    // The primary face's glyph, else the first fallback's; a primary that draws its lower case as capitals
+    // gets capitals from the fallbacks too, so letters it lacks look like its own.
     ResolvedGlyph resolve(const FontFace& primary, char32_t codepoint);
     FT_LibraryRec_* library() const { return library_; }
 

@@ -76,6 +76,44 @@ void compose(std::vector<uint8_t>& rgba, const Coverage& coverage, int dx, int d
     }
 }
 
+// How far the ink reaches past the content box on each side, in points: accents over capitals, the cedilla
+// and tails below, a fallback face taller than the label's own, and the outline ring around them all (whose
+// sharp corners stick out further than its width).
+struct Overhang {
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+};
+
+Overhang inkOverhang(const TextLayout& layout, float fontSize, float outline) {
+    Overhang out;
+    const auto grow = static_cast<FT_Pos>(std::lround(outline * 64));
+    const FontFace* sizedFace = nullptr;
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        FT_Face face = glyph.face->face();
+        if (glyph.face != sizedFace) {
+            FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(fontSize * 64), 72, 72);
+            sizedFace = glyph.face;
+        }
+        if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
+            face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+            continue;
+        FT_Outline& shape = face->glyph->outline;
+        if (grow > 0) {
+            FT_Outline_EmboldenXY(&shape, 2 * grow, 2 * grow);
+            FT_Outline_Translate(&shape, -grow, -grow);
+        }
+        FT_BBox box;
+        FT_Outline_Get_CBox(&shape, &box);
+        out.left = std::max(out.left, -(glyph.x + box.xMin / 64.0f));
+        out.right = std::max(out.right, glyph.x + box.xMax / 64.0f - layout.contentSize.width);
+        out.top = std::max(out.top, box.yMax / 64.0f - glyph.baseline);
+        out.bottom = std::max(out.bottom, glyph.baseline - box.yMin / 64.0f - layout.contentSize.height);
+    }
+    return out;
+}
+
 }  // namespace
 
 RasterizedText rasterizeText(const TextLayout& layout, float fontSize, const TextEffects& effects,
@@ -86,12 +124,12 @@ RasterizedText rasterizeText(const TextLayout& layout, float fontSize, const Tex
 
     const float outline = effects.outline ? std::max(0.0f, effects.outlineWidth) : 0.0f;
     const Vec2 shadow = effects.shadow ? effects.shadowOffset : Vec2{};
-    // Glyph ink may reach past the advance box (italics, accents); a small extra margin keeps it.
-    const float margin = outline + 1.0f;
-    const float left = margin + std::max(0.0f, -shadow.x);
-    const float right = margin + std::max(0.0f, shadow.x);
-    const float bottom = margin + std::max(0.0f, -shadow.y);
-    const float top = margin + std::max(0.0f, shadow.y);
+    // The image holds all the ink with its outline and shadow, and a point more for the edges' smoothing.
+    const Overhang ink = inkOverhang(layout, fontSize, outline);
+    const float left = std::max(outline, ink.left) + 1 + std::max(0.0f, -shadow.x);
+    const float right = std::max(outline, ink.right) + 1 + std::max(0.0f, shadow.x);
+    const float bottom = std::max(outline, ink.bottom) + 1 + std::max(0.0f, -shadow.y);
+    const float top = std::max(outline, ink.top) + 1 + std::max(0.0f, shadow.y);
 
     out.sizePoints = Size(layout.contentSize.width + left + right, layout.contentSize.height + top + bottom);
     out.offset = Vec2(-left, -bottom);

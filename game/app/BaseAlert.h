@@ -36,6 +36,8 @@ class BaseAlert : public BaseNode, public LocalizationChanging, public WalkerAle
     virtual void updatePositions();
     virtual void okPressed();
     virtual void cancelPressed();
+    // OK or cancel has been answered; later presses do nothing.
+    bool isAnswered() const { return buttonPressed_; }
 
     static float titleHeight() { return 40; }
     void setTitle(const std::string& title);

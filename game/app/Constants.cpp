@@ -14,7 +14,7 @@ const engine::Color4F GAME_NODE_SHADOW{0, 0, 0, 0.3f};
 
 namespace FONT {
 const std::string BANGERS = "fonts/Bangers.ttf";
-const std::string FALLBACK = "fonts/Oswald-Bold.ttf";
+const std::string FALLBACK = "fonts/FiraSansExtraCondensed-BlackItalic.woff";
 }  // namespace FONT
 
 namespace ANIMATON {

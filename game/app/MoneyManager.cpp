@@ -1,5 +1,8 @@
 #include "game/app/MoneyManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/app/UserInfoManager.h"
 
 namespace {
@@ -7,6 +10,13 @@ namespace {
 MoneyManager*& instancePointer() {
     static MoneyManager* instance = nullptr;
     return instance;
+}
+
+// A count read from a damaged store can be at the edge of the int range: sums stop there instead of wrapping.
+int clampedSum(int count, long long change) {
+    return static_cast<int>(std::clamp(count + change,
+                                       static_cast<long long>(std::numeric_limits<int>::min()),
+                                       static_cast<long long>(std::numeric_limits<int>::max())));
 }
 
 GameDataType recordItem(MoneyType type) {
@@ -46,14 +56,14 @@ void MoneyManager::setCount(MoneyType type, int count) {
 }
 
 void MoneyManager::add(MoneyType type, int count) {
-    setCount(type, getCount(type) + count);
+    setCount(type, clampedSum(getCount(type), count));
 }
 
 bool MoneyManager::spend(MoneyType type, int count) {
     const int have = getCount(type);
     if (have < count)
         return false;
-    setCount(type, have - count);
+    setCount(type, clampedSum(have, -static_cast<long long>(count)));
     return true;
 }
 

@@ -79,7 +79,8 @@ void MoneyNode::refresh() {
 void MoneyNode::refreshAnimated(float duration) {
     const int target = MoneyManager::getInstance()->getCount(type_);
     std::vector<std::string> texts;
-    for (int value = count_; value <= target; ++value)
+    // Counted in a wider type: a target at the top of the int range must not wrap the loop.
+    for (long long value = count_; value <= target; ++value)
         texts.push_back(std::to_string(value));
     labelAnimateChanging(countLabel_, texts, duration, 0);
     count_ = target;

@@ -73,7 +73,7 @@ void SoundManager::playMusic(SoundType type) {
     const std::string file = soundTypeFilename(type);
     if (file.empty())
         return;
-    const int audioId = audio().play2d(file, true, 1.0f);
+    const int audioId = audio().play2d(file, true, 0.0f);
     if (audioId == engine::AudioEngine::kInvalidAudioId)
         return;
     musicAudioId_ = audioId;

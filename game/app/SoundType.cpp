@@ -81,5 +81,5 @@ float soundTypeVolume(SoundType type) {
 }
 
 std::vector<SoundType> soundTypePreloadList() {
-    return {SoundType::musicHome, SoundType::musicGame};
+    return {SoundType::musicHome, SoundType::musicGame, SoundType::musicTaskBoss};
 }

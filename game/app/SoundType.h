@@ -56,5 +56,5 @@ enum class SoundType {
 std::string soundTypeFilename(SoundType type);
 // 0 for none, 1.0 for anything without a volume of its own.
 float soundTypeVolume(SoundType type);
-// Decoded at start-up so the first music starts without a pause.
+// Decoded at start-up so no track starts with a decoding pause, the first boss level's included.
 std::vector<SoundType> soundTypePreloadList();

@@ -1,6 +1,8 @@
 #include "game/app/UserDefaultsManager.h"
 
 #include "engine/platform/KeyValueStore.h"
+#include "game/app/DebugLog.h"
+#include "game/words/services/AnalyticsManager.h"
 
 namespace {
 
@@ -9,6 +11,13 @@ engine::KeyValueStore& store() {
 }
 
 }  // namespace
+
+UserDefaultsManager::UserDefaultsManager() {
+    engine::KeyValueStore::setSharedProblemObserver([](const std::string& problem) {
+        debugLog("KeyValueStore", problem);
+        AnalyticsManager::logEvent(AnalyticsKey::impossibleError, "KeyValueStore", problem, 0);
+    });
+}
 
 UserDefaultsManager* UserDefaultsManager::getInstance() {
     static UserDefaultsManager* instance = new UserDefaultsManager();

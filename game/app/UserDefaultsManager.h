@@ -6,7 +6,9 @@
 #include "game/app/UserDefaultsItem.h"
 
 // The typed front of the key-value store: every stored value is named by its item, read with a
-// default and flushed on every write. It holds no state and reads the store on every get.
+// default and flushed on every write. It holds no state and reads the store on every get. From its
+// creation on, every problem of the store (a damaged file set aside, values kept in memory only) is
+// written to the developer log and sent as the analytics event "ImpossibleError".
 class UserDefaultsManager {
   public:
     static UserDefaultsManager* getInstance();
@@ -26,5 +28,5 @@ class UserDefaultsManager {
     engine::Bytes getDataValue(UserDefaultsItem item, const engine::Bytes& defaultValue);
 
   private:
-    UserDefaultsManager() = default;
+    UserDefaultsManager();
 };

@@ -37,12 +37,25 @@ void UserInfoManager::loadGameDataAsync(std::function<void()> callback) {
         GameData candidate = remote;
         if (found && candidate.getLevel() >= gameData_.getLevel())
             gameData_ = candidate;
-        const auto listeners = gameDataListeners_;
-        for (const auto& [slot, listener] : listeners)
-            listener->refreshGameData();
+        tellGameDataListeners();
         if (callback)
             callback();
     });
+}
+
+bool UserInfoManager::takeLateCloudRecord() {
+    GameData late;
+    if (!playServicesHelper_->takeLateGameData(late) || late.getLevel() <= gameData_.getLevel())
+        return false;
+    gameData_ = late;
+    tellGameDataListeners();
+    return true;
+}
+
+void UserInfoManager::tellGameDataListeners() {
+    const auto listeners = gameDataListeners_;
+    for (const auto& [slot, listener] : listeners)
+        listener->refreshGameData();
 }
 
 void UserInfoManager::setGameDataListener(GameDataListener slot, GameDataProtocol* listener) {

@@ -33,6 +33,10 @@ class UserInfoManager final : public AppChangeStateProtocol {
     // once, after the listeners were told, also when the cloud does not answer in time.
     void loadGameDataAsync(std::function<void()> callback);
 
+    // Takes a cloud record that arrived after the start-up restore had answered, when its level is further
+    // than the live record's; the listeners are told. True when it was taken. Called on arrival at home.
+    bool takeLateCloudRecord();
+
     // A manager that copies values from the record; null unregisters.
     void setGameDataListener(GameDataListener slot, GameDataProtocol* listener);
 
@@ -42,6 +46,8 @@ class UserInfoManager final : public AppChangeStateProtocol {
   private:
     UserInfoManager();
     ~UserInfoManager();
+
+    void tellGameDataListeners();
 
     GameData gameData_;
     std::unique_ptr<PlayServicesHelper> playServicesHelper_;

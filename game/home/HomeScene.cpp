@@ -60,6 +60,9 @@ bool HomeScene::init() {
 
 void HomeScene::onEnterTransitionDidFinish() {
     BaseScene::onEnterTransitionDidFinish();
+    // A cloud record that came after the start-up restore is taken first, so the arrival shows its level.
+    if (UserInfoManager::getInstance()->takeLateCloudRecord())
+        refreshGameData();
     refreshLevel();
     refreshAdButton();
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();

@@ -50,7 +50,7 @@ void RateAlert::setupUI() {
 }
 
 void RateAlert::refresh() {
-    const engine::Color3B white(255, 255, 255);
+    const engine::Color3B white{255, 255, 255};
     textLabel->setString(rateAlertStateText(state));
     yesButton->setTitle(rateAlertStateYesButtonTitle(state), kButtonTitleSize, white);
     noButton->setTitle(rateAlertStateNoButtonTitle(state), kButtonTitleSize, white);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "game/app/Constants.h"
 
@@ -25,26 +26,37 @@ void thinUsedColumns(std::vector<int>& usedColumns, size_t target, std::mt19937&
     }
 }
 
-std::vector<size_t> gravityColumnOrder(const std::vector<GravityEntry>& entries) {
+GravityOrder gravityColumnOrder(const std::vector<GravityEntry>& entries) {
+    // A given-back entry falls on as the letter tile that replaces it.
+    std::vector<GravityEntry> column = entries;
     std::vector<size_t> movable;
     std::vector<size_t> pinned;
-    for (size_t i = 0; i < entries.size(); ++i)
-        (entries[i].movable ? movable : pinned).push_back(i);
+    for (size_t i = 0; i < column.size(); ++i)
+        (column[i].movable ? movable : pinned).push_back(i);
 
-    std::vector<size_t> order;
-    for (int row = 0; row < GAME::ROW_COUNT && order.size() < entries.size(); ++row) {
-        if (!pinned.empty() && entries[pinned.front()].row == row) {
+    GravityOrder result;
+    std::vector<size_t>& order = result.order;
+    for (int row = 0; row < GAME::ROW_COUNT && order.size() < column.size(); ++row) {
+        if (!pinned.empty() && column[pinned.front()].row == row) {
             order.push_back(pinned.front());
             pinned.erase(pinned.begin());
             continue;
         }
         auto next = std::find_if(movable.begin(), movable.end(), [&](size_t i) {
-            return entries[i].passImmovable || pinned.empty() ||
-                   entries[i].row <= entries[pinned.front()].row;
+            return column[i].passImmovable || pinned.empty() || column[i].row <= column[pinned.front()].row;
         });
-        // Only blocked nodes remain for this row: the column must still hold one node per row.
-        if (next == movable.end())
-            next = movable.begin();
+        if (next == movable.end()) {
+            const auto entering =
+                std::find_if(movable.rbegin(), movable.rend(), [&](size_t i) { return column[i].entering; });
+            if (entering != movable.rend()) {
+                next = std::prev(entering.base());
+                column[*next].passImmovable = true;
+                result.givenBack.push_back(*next);
+            } else {
+                // Only a column that was not full before the word gets here: it still holds one node per row.
+                next = movable.begin();
+            }
+        }
         if (next == movable.end())
             continue;
         order.push_back(*next);
@@ -54,5 +66,5 @@ std::vector<size_t> gravityColumnOrder(const std::vector<GravityEntry>& entries)
         order.push_back(i);
     for (size_t i : movable)
         order.push_back(i);
-    return order;
+    return result;
 }

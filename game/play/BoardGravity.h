@@ -17,16 +17,25 @@ int boardRefillAllowance(int usableLetters, int newObjects);
 // current list) until it is no longer than target; nothing happens when target is 0.
 void thinUsedColumns(std::vector<int>& usedColumns, size_t target, std::mt19937& random);
 
-// One node of a column as gravity sees it: its row (a destroyed node's replacement stands at row 10) and
-// whether it can move and pass nodes pinned in place.
+// One node of a column as gravity sees it: its row (a destroyed node's replacement stands at row 10),
+// whether it can move and pass nodes pinned in place, and whether it is a new object entering in this
+// step, which can be given back to its owner and replaced by a letter tile.
 struct GravityEntry {
     int row = 0;
     bool movable = true;
     bool passImmovable = true;
+    bool entering = false;
 };
 
-// The column after the fall: for each row from the bottom, the index into entries of the node that ends
-// there. Pinned nodes keep their row; a node that cannot pass a pinned one never lands below it while
-// another node can fill the row. Every entry is placed exactly once, so no node leaves the column: when only
-// such blocked nodes are left for a row below a pinned node, the lowest of them takes it.
-std::vector<size_t> gravityColumnOrder(const std::vector<GravityEntry>& entries);
+struct GravityOrder {
+    // For each row from the bottom, the index into the entries of the node that ends there.
+    std::vector<size_t> order;
+    // Entering objects that could only have landed below a pinned node: letter tiles take their places.
+    std::vector<size_t> givenBack;
+};
+
+// The column after the fall. Pinned nodes keep their row; a node that cannot pass a pinned one never lands
+// below it. Every entry is placed exactly once, so no node leaves the column: when only such blocked nodes
+// are left for a row below a pinned node, the topmost entering one is given back and its letter tile takes
+// the row. A full column before the word always leaves enough of them.
+GravityOrder gravityColumnOrder(const std::vector<GravityEntry>& entries);

@@ -451,8 +451,7 @@ void GamePlayManager::collectTaskHints(const std::shared_ptr<HintCollection>& co
 
 void GamePlayManager::taskHintsAnswered(const std::shared_ptr<HintCollection>& collection,
                                         const std::vector<std::string>& words, int priority) {
-    // An answer for tasks that have been let go or started again since belongs to no board any more.
-    if (collection->generation != hintGeneration)
+    if (answeredStale(*collection))
         return;
     --collection->pending;
     if (!words.empty()) {
@@ -484,7 +483,7 @@ void GamePlayManager::collectBarrierHints(const std::shared_ptr<HintCollection>&
     const std::vector<BaseBarrier*> asked = barriers;
     for (BaseBarrier* barrier : asked) {
         barrier->getWordHints(collection->letters, [this, collection](const std::vector<std::string>& words) {
-            if (collection->generation != hintGeneration)
+            if (answeredStale(*collection))
                 return;
             if (!words.empty())
                 collection->lists.push_back(words);
@@ -494,6 +493,19 @@ void GamePlayManager::collectBarrierHints(const std::shared_ptr<HintCollection>&
             processHints(*collection);
         });
     }
+}
+
+bool GamePlayManager::answeredStale(HintCollection& collection) {
+    if (collection.generation == hintGeneration)
+        return false;
+    // The words of tasks let go or started again since belong to no board any more, but the asker still
+    // waits: it hears once that there are none.
+    if (collection.done) {
+        WordHintsCallback done = std::move(collection.done);
+        collection.done = nullptr;
+        done({});
+    }
+    return true;
 }
 
 void GamePlayManager::processHints(HintCollection& collection) {

@@ -102,6 +102,8 @@ class GamePlayManager : public TaskProtocol,
     void taskHintsAnswered(const std::shared_ptr<HintCollection>& collection,
                            const std::vector<std::string>& words, int priority);
     void collectBarrierHints(const std::shared_ptr<HintCollection>& collection);
+    // True for an answer to a collection made before the last reset; its asker then gets no words, once.
+    bool answeredStale(HintCollection& collection);
     void processHints(HintCollection& collection);
     std::vector<std::string> filterHintsIfNeeded(std::vector<std::string> words) const;
     size_t spreadCoverCount() const;

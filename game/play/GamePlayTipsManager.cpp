@@ -5,6 +5,7 @@
 
 #include "engine/platform/Random.h"
 #include "game/app/Constants.h"
+#include "game/app/TextFormat.h"
 #include "game/play/GamePlayFactory.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/HintType.h"
@@ -28,8 +29,8 @@ bool takeOut(std::vector<T>& values, T value) {
 }
 
 std::string gameTipTypeHintText(HintType hint) {
-    return LanguageManager::getString("HINT_ONE") + " \"" + hintTypeName(hint) + "\" " +
-           hintTypeDescription(hint);
+    return formatText(LanguageManager::getString("GAME_TIP_HINT"),
+                      {hintTypeName(hint), hintTypeDescription(hint)});
 }
 
 // A random cell of the list as a world point of the running level scene.
@@ -44,7 +45,8 @@ TextTipData tipAt(const std::string& text, const std::vector<GamePos>& cells) {
 std::string gameTipTypeText(GameTipType type) {
     switch (type) {
         case GameTipType::enterWord:
-            return LanguageManager::getString("GAME_TIP_ENTER_WORD") + ", " +
+            // Two sentences: where to send the word, then the rule it serves.
+            return LanguageManager::getString("GAME_TIP_ENTER_WORD") + " " +
                    LanguageManager::getString("GAME_RULE_MAIN_TEXT");
         case GameTipType::wordCountLimit:
             return LanguageManager::getString("GAME_TIP_WORD_COUNT_LIMIT");

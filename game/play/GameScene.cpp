@@ -56,9 +56,12 @@ bool GameScene::init() {
 }
 
 GameScene::~GameScene() {
-    GamePlayManager::getInstance()->erase();
-    if (GamePlayManager::getInstance()->gameScene == this)
-        GamePlayManager::getInstance()->gameScene = nullptr;
+    // Another level scene may hold the live level by now.
+    GamePlayManager* play = GamePlayManager::getInstance();
+    if (play->gameScene == this) {
+        play->erase();
+        play->limitChangedCallback = nullptr;
+    }
     if (touchListener && touchListener->isRegistered())
         engine::Director::getInstance()->getTouchDispatcher()->removeListener(touchListener.get());
 }

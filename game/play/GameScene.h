@@ -156,6 +156,8 @@ class GameScene : public BaseScene, public PlayScene, public WalkerGameSceneProt
     void configTaskNode();
     void configGamePlay();
     void addEntered();
+    // Tiles covered since they were selected leave the word.
+    void dropCoveredLetters();
 
     void resetGameObjects();
     void addLetters();
@@ -165,6 +167,10 @@ class GameScene : public BaseScene, public PlayScene, public WalkerGameSceneProt
     std::string getRandomLetter();
     void addTaskLetterIfNeeded();
     void setPopularWordOnLetters();
+    // Rebuilds the column after a word; entering are the new objects among its replacements.
+    void fallColumn(int c, const std::vector<GameNode*>& entering);
+    // Adds a replacement at its column's entry point over the board.
+    void placeAboveBoard(GameNode* node);
     void removeFromBoard(GameNode* node);
     void returnToPool(GameNode* node);
     void refreshHintButtons();
@@ -208,6 +214,8 @@ class GameScene : public BaseScene, public PlayScene, public WalkerGameSceneProt
     engine::RefPtr<engine::TouchListener> touchListener;
     WordErrorAlert* wordErrorAlert = nullptr;
     bool wordErrorShown = false;
+    // The word the error panel refused, which its add button offers.
+    std::string refusedWord;
     LevelScores levelScores;
     bool recentInput = false;
     bool lifeTaken = false;

@@ -74,11 +74,12 @@ void GameScene::showWordError(WordErrorState state) {
             hideWordError();
         };
         wordErrorAlert->addWordCallback = [this] {
-            CloudWordsManager::getInstance()->offerWord(getCurrentWord());
+            CloudWordsManager::getInstance()->offerWord(refusedWord);
         };
         addChild(wordErrorAlert, 20000);
     }
     wordErrorAlert->setState(state);
+    refusedWord = getCurrentWord();
     wordErrorAlert->setPosition({-size.width / 2, size.height / 2});
     wordErrorShown = true;
     const engine::Vec2 centre(size.width / 2, size.height / 2);

@@ -44,6 +44,7 @@ void GameScene::moveDownGameNodes() {
             if (column[i]->destroyed())
                 destroyed.push_back(i);
         }
+        std::vector<GameNode*> entering;
         int appearOrder = 0;
         for (auto it = destroyed.rbegin(); it != destroyed.rend(); ++it, ++appearOrder) {
             engine::RefPtr<GameNode> node(column[*it]);
@@ -57,31 +58,16 @@ void GameScene::moveDownGameNodes() {
                 newNodes.erase(newNodes.begin());
                 usedColumns.erase(usedColumns.begin());
                 replacement->gamePos = {static_cast<float>(c), static_cast<float>(GAME::ROW_COUNT)};
+                entering.push_back(replacement);
             } else {
                 replacement = createLetterNode({static_cast<float>(c), static_cast<float>(GAME::ROW_COUNT)});
             }
             replacement->appearOrder = appearOrder;
             column.push_back(replacement);
-            gameFieldNode->addChild(replacement, replacement->boardZOrder);
-            replacement->setPosition({boardCellX(static_cast<float>(c)), boardEntryY()});
+            placeAboveBoard(replacement);
         }
 
-        std::vector<GravityEntry> entries;
-        for (GameNode* node : column)
-            entries.push_back(
-                {static_cast<int>(node->gamePos.y), node->isMovable(), node->isPassImmovable()});
-        std::vector<GameNode*> rebuilt;
-        for (size_t index : gravityColumnOrder(entries))
-            rebuilt.push_back(column[index]);
-        for (size_t k = 0; k < rebuilt.size(); ++k) {
-            GameNode* node = rebuilt[k];
-            const int fall = static_cast<int>(node->gamePos.y - static_cast<float>(k));
-            if (fall >= 1 && node->isMovable()) {
-                node->fallRows += fall;
-                node->gamePos.y -= static_cast<float>(fall);
-            }
-        }
-        column = std::move(rebuilt);
+        fallColumn(c, entering);
     }
 
     maxFallDuration = 0;
@@ -102,10 +88,48 @@ void GameScene::moveDownGameNodes() {
     nodeCallBlock(this, maxFallDuration + TIME::GAME_OBJECT_SHAKE_DURATION, [this] {
         GamePlayManager* play = GamePlayManager::getInstance();
         play->gameNodesFallingFinished();
+        // Covers spread now, also onto tiles selected during the falls.
+        dropCoveredLetters();
         if (!gameOver)
             handleGameResults(play->getGameResultAfterSpread());
         Walker::getInstance()->wordEntered();
     });
+}
+
+void GameScene::fallColumn(int c, const std::vector<GameNode*>& entering) {
+    auto& column = columns[static_cast<size_t>(c)];
+    std::vector<GravityEntry> entries;
+    for (GameNode* node : column)
+        entries.push_back({static_cast<int>(node->gamePos.y), node->isMovable(), node->isPassImmovable(),
+                           std::find(entering.begin(), entering.end(), node) != entering.end()});
+    const GravityOrder fall = gravityColumnOrder(entries);
+    for (size_t index : fall.givenBack) {
+        // The object stays with its owner, off the board, to be offered again.
+        GameNode* object = column[index];
+        object->removeFromParent();
+        object->gamePos = {-1, -1};
+        LetterNode* letter = createLetterNode({static_cast<float>(c), static_cast<float>(GAME::ROW_COUNT)});
+        letter->appearOrder = object->appearOrder;
+        column[index] = letter;
+        placeAboveBoard(letter);
+    }
+    std::vector<GameNode*> rebuilt;
+    for (size_t index : fall.order)
+        rebuilt.push_back(column[index]);
+    for (size_t k = 0; k < rebuilt.size(); ++k) {
+        GameNode* node = rebuilt[k];
+        const int rows = static_cast<int>(node->gamePos.y - static_cast<float>(k));
+        if (rows >= 1 && node->isMovable()) {
+            node->fallRows += rows;
+            node->gamePos.y -= static_cast<float>(rows);
+        }
+    }
+    column = std::move(rebuilt);
+}
+
+void GameScene::placeAboveBoard(GameNode* node) {
+    gameFieldNode->addChild(node, node->boardZOrder);
+    node->setPosition({boardCellX(node->gamePos.x), boardEntryY()});
 }
 
 void GameScene::removeFromBoard(GameNode* node) {

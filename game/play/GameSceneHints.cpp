@@ -41,7 +41,7 @@ void GameScene::hintPressed(HintButton* button) {
         return;
     }
     HintManager* hints = HintManager::getInstance();
-    if (hints->count(type) < 1) {
+    if (hints->count(type) + hints->bonusCount(type) < 1) {
         showBuyHintsAlert();
         return;
     }

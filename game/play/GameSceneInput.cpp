@@ -67,6 +67,14 @@ void GameScene::deselect(LetterNode* letter) {
     wordLabel->setString(word.word());
 }
 
+void GameScene::dropCoveredLetters() {
+    const std::vector<LetterNode*> selected = word.tiles();
+    for (LetterNode* letter : selected) {
+        if (letter->lockState != 0)
+            deselect(letter);
+    }
+}
+
 void GameScene::removeLastLetter() {
     word.removeLast();
     wordLabel->setString(word.word());

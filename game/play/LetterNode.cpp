@@ -7,6 +7,7 @@
 #include "engine/actions/Composites.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Create.h"
+#include "engine/base/LetterCase.h"
 #include "game/app/AnimationUtils.h"
 #include "game/app/Constants.h"
 #include "game/app/NodeFactory.h"
@@ -61,7 +62,8 @@ void LetterNode::setupUI() {
 }
 
 void LetterNode::showLetter(const std::string& value) {
-    letterLabel->setString(value);
+    // Tiles show capitals, whatever case the dictionary stores; the letter itself is kept as it is.
+    letterLabel->setString(engine::capitalLetters(value));
 }
 
 void LetterNode::colourLabel() {

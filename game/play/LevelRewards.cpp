@@ -33,7 +33,7 @@ std::string joinGameResultDescriptions(const std::vector<std::string>& descripti
         if (text.empty())
             text = description;
         else
-            text += ", " + description;
+            text += "\n" + description;
     }
     return text;
 }

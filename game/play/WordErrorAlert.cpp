@@ -52,7 +52,7 @@ void WordErrorAlert::setupUI() {
     const engine::Size buttonSize = addButton->getContentSize();
     addButton->setPosition({SIZE::ALERT_WIDTH - 0.44f * buttonSize.width, 0.2f * buttonSize.height});
     addButton->addClickEventListener([this](engine::Ref*) { addWord(); });
-    addButton->setTitle(LanguageManager::getString("BUTTON_ADD"), 12, engine::Color3B(255, 255, 255));
+    addButton->setTitle(LanguageManager::getString("BUTTON_ADD"), 12, engine::Color3B{255, 255, 255});
     engine::Label* title = addButton->getTitleLabel();
     title->setPosition(title->getPosition() + engine::Vec2(-POS::SHADOW_OFFSET, POS::SHADOW_OFFSET));
     title->enableShadow(COLOR::TEXT_SHADOW, {1, -1}, 0);

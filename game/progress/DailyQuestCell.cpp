@@ -88,7 +88,7 @@ void DailyQuestCell::setup() {
 
     claimButton = factory->createBaseButton(TextureName::buttonBuy);
     claimButton->setTitle(LanguageManager::getString("BUTTON_CLAIM"), kClaimTitleSize,
-                          engine::Color3B(255, 255, 255));
+                          engine::Color3B{255, 255, 255});
     engine::Label* title = claimButton->getTitleLabel();
     title->setPosition(title->getPosition() + engine::Vec2(-s, s));
     title->enableShadow(COLOR::TEXT_SHADOW, engine::Size(1, -1), 0);

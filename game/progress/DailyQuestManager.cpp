@@ -1,5 +1,7 @@
 #include "game/progress/DailyQuestManager.h"
 
+#include <limits>
+
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "game/app/Json.h"
@@ -57,7 +59,11 @@ void DailyQuestManager::applicationWillEnterForeground() {
 void DailyQuestManager::updateQuest(DailyQuestType type) {
     if (!dailyQuestTypeIsValid(type) || isQuestCompleted(type))
         return;
-    progress_[type] += 1;
+    // Progress stored above the target (edited data) keeps counting, up to the largest int.
+    int& value = progress_[type];
+    if (value == std::numeric_limits<int>::max())
+        return;
+    value += 1;
     saveAllToJson();
 }
 

@@ -22,6 +22,8 @@ namespace {
 constexpr float kWidth = SIZE::ALERT_WIDTH;
 constexpr float kBorder = POS::BORDER_OFFSET;
 constexpr float kShadow = POS::SHADOW_OFFSET;
+// The height between the title and the picture of a failed level, around the reasons' line.
+constexpr float kFailureRoom = 24;
 
 bool failed(RubyAdAlertType type) {
     return type == RubyAdAlertType::levelFailed;
@@ -83,7 +85,7 @@ void RubyAdAlert::setupUI() {
 void RubyAdAlert::setupRubyButton() {
     rubyButton = NodeFactory::getInstance()->createBaseButton(TextureName::rubyAdAlertRubyButton);
     rubyButton->addClickEventListener([this](engine::Ref*) { call(rubyCallback); });
-    rubyButton->setTitle("", 14, engine::Color3B(255, 255, 255));
+    rubyButton->setTitle("", 14, engine::Color3B{255, 255, 255});
     rubyButton->getTitleLabel()->enableShadow(COLOR::TEXT_SHADOW, {1, -1}, 0);
     rubyButton->setPosition({kWidth / 2, 2 * kBorder});
     addChild(rubyButton);
@@ -176,6 +178,10 @@ void RubyAdAlert::setInfoText(const std::string& text) {
     failureLabel = labelCreateShadowed(text, 14);
     failureLabel->setWidth(kWidth - 10);
     failureLabel->setPosition({kWidth / 2 - 1.5f * kShadow, 135});
+    // One reason a line: two or more are drawn smaller to keep between the title and the picture.
+    const float height = failureLabel->getContentSize().height;
+    if (height > kFailureRoom)
+        failureLabel->setScale(kFailureRoom / height);
     addChild(failureLabel);
 }
 

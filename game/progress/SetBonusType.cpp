@@ -28,8 +28,12 @@ int percent(float value) {
 
 std::string hintsDescription(float value, const char* hintNameKey) {
     const int count = roundedUp(value);
-    return formatText("%d %s '%s' %s",
+    return formatText(text("EQUIPMENT_BONUS_HINTS"),
                       {count, plural("HINT", count), text(hintNameKey), text("EQUIPMENT_BONUS_EVERY_LEVEL")});
+}
+
+std::string percentDescription(float value, const char* whatKey) {
+    return formatText(text("EQUIPMENT_BONUS_PERCENT"), {percent(value), text(whatKey)});
 }
 
 std::string countDescription(float value, const char* unitKey, const char* whenKey) {
@@ -71,10 +75,8 @@ float setBonusTypeValue(SetBonusType type, int index) {
 
 std::string setBonusTypeDescription(SetBonusType type, float value) {
     switch (type) {
-        case SetBonusType::COINS: {
-            const int share = percent(value);
-            return formatText("+%d%% %s", {share, plural("COIN", share)});
-        }
+        case SetBonusType::COINS:
+            return percentDescription(value, "EQUIPMENT_BONUS_COINS");
         case SetBonusType::LETTER_HINTS:
             return hintsDescription(value, "GAME_HINT_LETTER");
         case SetBonusType::WORD_HINTS:
@@ -82,7 +84,7 @@ std::string setBonusTypeDescription(SetBonusType type, float value) {
         case SetBonusType::REFRESH_HINTS:
             return hintsDescription(value, "GAME_HINT_REFRESH");
         case SetBonusType::LIVES_RECOVERY:
-            return formatText("+%d%% %s", {percent(value), text("EQUIPMENT_BONUS_RECOVERY_OF_LIVES")});
+            return percentDescription(value, "EQUIPMENT_BONUS_RECOVERY_OF_LIVES");
         case SetBonusType::EXTRA_WORDS:
             return countDescription(value, "MOVE", "EQUIPMENT_BONUS_EVERY_LEVEL");
         case SetBonusType::RUBIES_EVERY_LEVEL:

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/ActionInstants.h"
+#include "engine/actions/Composites.h"
 #include "engine/base/Create.h"
 #include "game/app/AnimationUtils.h"
 #include "game/app/Constants.h"
@@ -18,6 +20,7 @@ constexpr int kFlashZOrder = -100;
 constexpr float kCountFontSize = 18;
 constexpr float kIconPulseScale = 1.1f;
 constexpr float kDonePulseScale = 1.3f;
+constexpr int kPendingDropTag = 4104;
 
 std::string countText(int n) {
     return std::to_string(n);
@@ -72,22 +75,30 @@ void TaskInfoNode::setInfoNode(engine::Node* icon) {
 }
 
 void TaskInfoNode::setLeftCount(int n) {
-    if (n == leftCount)
+    if (pendingCount == n)
         return;
-    if (n > leftCount) {
+    if (!pendingCount || n > *pendingCount) {
+        stopAllActionsByTag(kPendingDropTag);
+        pendingCount = n;
         showCount(n);
         return;
     }
+    pendingCount = n;
     const float delay = delayDecrease ? TIME::GAME_OBJECT_DESTROY_ANIMATION : 0;
-    nodeCallBlock(this, delay, [this, n] {
-        showCount(n);
-        animateProgress();
-        if (n <= 0)
-            animateDoneSprite();
-    });
+    engine::Action* drop =
+        engine::Sequence::create(engine::Delay::create(delay), engine::CallBack::create([this, n] {
+                                     showCount(n);
+                                     animateProgress();
+                                     if (n <= 0)
+                                         animateDoneSprite();
+                                 }));
+    drop->setTag(kPendingDropTag);
+    runAction(drop);
 }
 
 void TaskInfoNode::setLeftCountQuiet(int n) {
+    stopAllActionsByTag(kPendingDropTag);
+    pendingCount = n;
     leftCount = n;
     countLabel->setString(countText(n));
     setupVisibility();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Geometry.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -15,7 +17,8 @@ class TaskInfoNode : public BaseNode {
 
     // Replaces the icon; null leaves the widget without one.
     void setInfoNode(engine::Node* icon);
-    // A rise shows at once; a drop shows with a flash, after the flights when delayDecrease is set.
+    // The first count and a rise show at once, a rise dropping the drops still waiting; a drop shows with a
+    // flash, after the flights when delayDecrease is set. Counts compare with the last one asked for.
     void setLeftCount(int n);
     void setLeftCountQuiet(int n);
     void showCount(int n);
@@ -31,4 +34,8 @@ class TaskInfoNode : public BaseNode {
     engine::Label* countLabel = nullptr;
     engine::Sprite* doneSprite = nullptr;
     engine::Sprite* flashSprite = nullptr;
+
+  private:
+    // The last count asked for, which waiting drops will reach; none before the first.
+    std::optional<int> pendingCount;
 };

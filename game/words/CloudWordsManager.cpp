@@ -56,6 +56,15 @@ bool lettersMatch(const std::vector<std::string>& entered, const std::string& ca
     return true;
 }
 
+bool plainWordLine(const std::string& line) {
+    if (engine::utf8Encode(engine::utf8Decode(line)) != line)
+        return false;
+    return std::none_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f || byte == ' ' || byte == '<' || byte == '>';
+    });
+}
+
 bool isLanguageCode(const std::string& code, Language& language) {
     for (Language candidate : languageAllValues(LanguagePart::game)) {
         if (languageCode(candidate) == code) {
@@ -68,16 +77,23 @@ bool isLanguageCode(const std::string& code, Language& language) {
 
 }  // namespace
 
-bool cloudWordsLookLikeWordList(const std::string& text) {
-    if (text.empty() || engine::utf8Encode(engine::utf8Decode(text)) != text)
-        return false;
-    for (unsigned char byte : text) {
-        if (byte == '\n')
-            continue;
-        if (byte < 0x20 || byte == 0x7f || byte == ' ' || byte == '<' || byte == '>')
-            return false;
+std::string cloudWordsPlainLines(const std::string& text, int& skipped) {
+    skipped = 0;
+    std::string kept;
+    kept.reserve(text.size());
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        if (plainWordLine(text.substr(start, end - start))) {
+            kept.append(text, start, end - start);
+            if (end < text.size())
+                kept.push_back('\n');
+        } else {
+            ++skipped;
+        }
+        start = end + 1;
     }
-    return true;
+    return kept;
 }
 
 std::string cloudWordsWithoutCarriageReturns(const std::string& text) {
@@ -116,10 +132,13 @@ CloudWordsManager::CloudWordsManager() {
 
 void CloudWordsManager::reloadIfNeeded() {
     int now = TimeUtils::getSystemTimestamp();
-    if (now - lastLoadTime_ > TIME_LIMIT::CLOUD_WORDS_LOAD_DELAY)
+    if (now - lastLoadTime_ > TIME_LIMIT::CLOUD_WORDS_LOAD_DELAY) {
         loadedLanguages_.clear();
+        refusedLanguages_.clear();
+    }
     const std::vector<Language> languages = languageAllValues(LanguagePart::game);
-    if (loadedCount() == static_cast<int>(languages.size()) || inFlight_ > 0)
+    const size_t answered = loadedLanguages_.size() + refusedLanguages_.size();
+    if (answered == languages.size() || inFlight_ > 0)
         return;
     for (Language language : languages) {
         ++inFlight_;
@@ -133,13 +152,23 @@ void CloudWordsManager::reloadIfNeeded() {
 
 void CloudWordsManager::wordsArrived(Language language, bool succeeded, const std::string& body) {
     --inFlight_;
-    std::string words = cloudWordsWithoutCarriageReturns(body);
-    if (succeeded && cloudWordsLookLikeWordList(words)) {
+    int skipped = 0;
+    const std::string words = cloudWordsPlainLines(cloudWordsWithoutCarriageReturns(body), skipped);
+    refusedLanguages_.erase(language);
+    if (succeeded && words.empty())
+        AnalyticsManager::logEvent(AnalyticsKey::error, "cloudWordsRefused", languageCode(language), skipped);
+    else if (succeeded && skipped > 0)
+        AnalyticsManager::logEvent(AnalyticsKey::error, "cloudWordsSkippedLines", languageCode(language),
+                                   skipped);
+    if (succeeded && !words.empty()) {
         loadedLanguages_.insert(language);
         saveToFile(language, words);
         processWords(language, words);
     } else {
         loadedLanguages_.erase(language);
+        // The service answered, but with no list: it is not asked again until the next period.
+        if (succeeded)
+            refusedLanguages_.insert(language);
         processWords(language, loadFromFile(language));
     }
     if (inFlight_ == 0)
@@ -163,8 +192,8 @@ std::string CloudWordsManager::loadFromFile(Language language) {
     engine::Bytes contents;
     if (!engine::FileUtils::readFile(wordsFilePath(language), contents))
         return "";
-    std::string text = cloudWordsWithoutCarriageReturns(engine::stringFromBytes(contents));
-    return cloudWordsLookLikeWordList(text) ? text : "";
+    int skipped = 0;
+    return cloudWordsPlainLines(cloudWordsWithoutCarriageReturns(engine::stringFromBytes(contents)), skipped);
 }
 
 std::string CloudWordsManager::checkWord(Language language, const std::string& word) const {

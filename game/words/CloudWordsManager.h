@@ -46,13 +46,15 @@ class CloudWordsManager {
     std::map<Language, std::unordered_map<size_t, std::vector<std::string>>> words_;
     // Languages whose last download in this period succeeded; their number is the loaded count.
     std::set<Language> loadedLanguages_;
+    // Languages whose download in this period came but held no word list; asked for again in the next period.
+    std::set<Language> refusedLanguages_;
     int inFlight_ = 0;
     std::map<Language, std::vector<std::string>> offered_;
     int lastLoadTime_ = 0;
 };
 
-// A download is taken only when it looks like a word list: valid UTF-8, not empty, one word per line with
-// no spaces, control characters or markup.
-bool cloudWordsLookLikeWordList(const std::string& text);
+// The lines of a download that can be words (valid UTF-8, no spaces, control characters or markup), each
+// with its line end; skipped counts the others. Empty lines stay. A download that keeps nothing is refused.
+std::string cloudWordsPlainLines(const std::string& text, int& skipped);
 // The text with the carriage return of every line end dropped.
 std::string cloudWordsWithoutCarriageReturns(const std::string& text);

@@ -14,6 +14,7 @@
 #include "game/words/LanguageManager.h"
 #include "game/words/LettersManager.h"
 #include "game/words/SqlStatement.h"
+#include "game/words/WordCheck.h"
 #include "game/words/WordsSchema.h"
 #include "game/words/services/AnalyticsManager.h"
 
@@ -135,9 +136,12 @@ bool DatabaseManager::openLocked() {
     }
     // Scans with a joker first read the whole table: map it instead of copying pages into the cache.
     sqlite3_exec(opened, sqlFormat("PRAGMA mmap_size = %d", mappedBytes).c_str(), nullptr, nullptr, nullptr);
+    // The copy is the game's alone and only read: keeping its file lock spares every query two lock calls.
+    sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
     sqlite3_create_function(opened, "canCreate", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, canCreate,
                             nullptr, nullptr);
     database = opened;
+    wordCheck_ = WordCheck::create(database);
     // The rank order is read unfiltered: the test bot's shuffle is meant for words, not for the alphabet.
     rankedLetters = SqlStatement(database, sqlFormat("SELECT %s FROM %s ORDER BY %s ASC", letterKey,
                                                      lettersTableName, rankKey))
@@ -146,6 +150,8 @@ bool DatabaseManager::openLocked() {
 }
 
 void DatabaseManager::closeLocked() {
+    // Its statements must be finalized for the connection to close.
+    wordCheck_.reset();
     sqlite3_close(database);
     database = nullptr;
 }
@@ -215,13 +221,26 @@ void DatabaseManager::walkerFilterResultsIfNeeded(std::vector<std::string>& rows
         rows = std::move(kept);
 }
 
+std::vector<std::string> DatabaseManager::wordMatches(const std::string& word) {
+    std::optional<std::vector<std::string>> rows;
+    {
+        std::shared_lock lock(mutex_);
+        if (wordCheck_)
+            rows = wordCheck_->matches(word);
+    }
+    if (rows) {
+        walkerFilterResultsIfNeeded(*rows);
+        return std::move(*rows);
+    }
+    // "+" keeps the popularity order from being read off an index: with a joker first the scan then runs
+    // over the table and sorts the few matches, instead of looking up every row by the index.
+    return execute(sqlFormat("SELECT %s FROM %s WHERE %s LIKE ? ESCAPE '\\' ORDER BY +%s DESC", wordKey,
+                             wordsTableName, wordKey, isPopularKey),
+                   {jokerPattern(word)});
+}
+
 std::string DatabaseManager::checkWord(const std::string& word) {
-    std::vector<std::string> rows =
-        // "+" keeps the popularity order from being read off an index: with a joker first the scan then
-        // runs over the table and sorts the few matches, instead of looking up every row by the index.
-        execute(sqlFormat("SELECT %s FROM %s WHERE %s LIKE ? ESCAPE '\\' ORDER BY +%s DESC", wordKey,
-                          wordsTableName, wordKey, isPopularKey),
-                {jokerPattern(word)});
+    std::vector<std::string> rows = wordMatches(word);
     if (rows.empty()) {
         if (!cloudWordsLookup_)
             return "";

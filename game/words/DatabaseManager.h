@@ -3,12 +3,15 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <memory>
 #include <shared_mutex>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "game/words/Language.h"
+
+class WordCheck;
 
 // The dictionary of the game language: an SQLite word database copied once into the writable directory.
 // Queries may come from the main thread and from word-hint workers at once: the one connection is
@@ -82,9 +85,13 @@ class DatabaseManager {
     void closeLocked();
     std::vector<std::string> executeLocked(const std::string& sql, const std::vector<SqlValue>& values);
     std::string firstValue(const std::string& sql, const std::vector<SqlValue>& values = {});
+    // The words an entered word matches, in the order the check picks from.
+    std::vector<std::string> wordMatches(const std::string& word);
 
     std::shared_mutex mutex_;
     sqlite3* database = nullptr;
+    // Null on copies without its indexes.
+    std::unique_ptr<WordCheck> wordCheck_;
     std::vector<std::string> rankedLetters;
     std::function<std::string(Language, const std::string&)> cloudWordsLookup_;
     std::function<bool(const std::string&)> taskFit_;

@@ -52,6 +52,8 @@ void LanguageAlert::setLanguagePart(LanguagePart part) {
 }
 
 void LanguageAlert::okPressed() {
+  if (isAnswered())
+    return;
   BaseAlert::okPressed();
   if (selectedRow_ >= 0 && selectedRow_ < static_cast<int>(languages_.size()))
     LanguageManager::getInstance()->setLanguage(languages_[selectedRow_],

@@ -19,18 +19,26 @@ std::unique_ptr<LanguageManager>& instanceHolder() {
 
 }  // namespace
 
-bool localizationTextsFromJson(const std::string& text, std::unordered_map<std::string, std::string>& texts) {
+bool localizationTextsFromJson(const std::string& text, std::unordered_map<std::string, std::string>& texts,
+                               int* skipped) {
     rapidjson::Document document;
     if (!jsonParse(text, document) || !document.IsObject())
         return false;
     std::unordered_map<std::string, std::string> parsed;
+    int notTexts = 0;
     for (const auto& member : std::as_const(document).GetObject()) {
-        if (!member.value.IsString())
-            return false;
+        if (!member.value.IsString()) {
+            ++notTexts;
+            continue;
+        }
         // The first of repeated keys wins, as a lookup walking the object would find it.
         parsed.try_emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
                            std::string(member.value.GetString(), member.value.GetStringLength()));
     }
+    if (skipped != nullptr)
+        *skipped = notTexts;
+    if (parsed.empty())
+        return false;
     texts = std::move(parsed);
     return true;
 }
@@ -97,7 +105,11 @@ void LanguageManager::setupLocalization() {
     const std::string path =
         LOCALIZATION_FOLDER + "/" + languageLocalizationFileName(getLanguage(LanguagePart::app));
     const std::string text = engine::FileUtils::instance().getStringFromFile(path);
-    localizationTextsFromJson(text, localizationDocument_);
+    int skipped = 0;
+    localizationTextsFromJson(text, localizationDocument_, &skipped);
+    if (skipped > 0)
+        AnalyticsManager::logEvent(AnalyticsKey::error, "localizationSkippedValues",
+                                   languageCode(getLanguage(LanguagePart::app)), skipped);
 }
 
 std::string LanguageManager::getStringForKey(const std::string& key) const {

@@ -22,8 +22,9 @@ class LanguageManager {
     Language getLanguage(LanguagePart part) const;
     // Sets, stores and reports the setting; the interface part also reloads the texts.
     void setLanguage(Language language, LanguagePart part);
-    // Loads the texts of the interface language. A file that is missing, not JSON, or not one flat
-    // object of strings is refused and the texts already loaded stay.
+    // Loads the texts of the interface language. A file that is missing, not JSON, not an object or holds
+    // no text is refused and the texts already loaded stay; members that are no text are skipped and
+    // reported with their count.
     void setupLocalization();
     std::string getStringForKey(const std::string& key) const;
     // Folds an accented letter of the game language to its plain letter(s).
@@ -39,5 +40,7 @@ class LanguageManager {
 // The device's language as a game language; the same answer for both parts.
 Language languagePartDefaultLanguage(LanguagePart part);
 
-// Reads a flat JSON object of strings; false when the text is anything else.
-bool localizationTextsFromJson(const std::string& text, std::unordered_map<std::string, std::string>& texts);
+// Reads the texts of a flat JSON object; members that are no text are skipped and counted in skipped (when
+// given). False, with texts untouched, when the text is no object or holds no text.
+bool localizationTextsFromJson(const std::string& text, std::unordered_map<std::string, std::string>& texts,
+                               int* skipped = nullptr);

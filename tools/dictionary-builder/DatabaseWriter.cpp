@@ -16,7 +16,8 @@ CREATE TABLE words (
     word TEXT NOT NULL,
     letters TEXT NOT NULL,
     length INTEGER NOT NULL,
-    isPopular INTEGER NOT NULL
+    isPopular INTEGER NOT NULL,
+    reversed TEXT NOT NULL
 );
 CREATE TABLE letters (
     letter TEXT NOT NULL,
@@ -28,10 +29,15 @@ CREATE TABLE letters (
 
 // The word check matches with LIKE, which SQLite serves from an index only under NOCASE. The hint queries and
 // the random word filter popular words, by length or not: they walk the second index, which keeps the
-// commonest-first row order within each length.
+// commonest-first row order within each length. The game checks a word with jokers by seeking through the
+// words of its length in the last two, from whichever end holds more known letters. They leave out the
+// popularity on purpose: holding it, they would cover the LIKE check and the random word, and SQLite would
+// scan them in place of the table and the second index.
 constexpr const char* indexes = R"sql(
 CREATE UNIQUE INDEX words_word ON words (word COLLATE NOCASE);
 CREATE INDEX words_popular_length ON words (isPopular, length);
+CREATE INDEX words_length_word ON words (length, word COLLATE NOCASE);
+CREATE INDEX words_length_reversed ON words (length, reversed COLLATE NOCASE);
 )sql";
 
 struct CloseDatabase {
@@ -59,17 +65,21 @@ Statement prepare(sqlite3* db, const char* sql) {
 }
 
 std::string insertWords(sqlite3* db, const std::vector<WordRow>& words) {
-    auto insert = prepare(db, "INSERT INTO words (word, letters, length, isPopular) VALUES (?, ?, ?, ?)");
+    auto insert =
+        prepare(db, "INSERT INTO words (word, letters, length, isPopular, reversed) VALUES (?, ?, ?, ?, ?)");
     if (!insert)
         return sqlite3_errmsg(db);
     for (const auto& row : words) {
         const std::string word = encodeUtf8(row.word);
         const std::string letters = sortedLetters(row.word);
+        const std::string reversed = encodeUtf8(std::u32string(row.word.rbegin(), row.word.rend()));
         sqlite3_bind_text(insert.get(), 1, word.data(), static_cast<int>(word.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(insert.get(), 2, letters.data(), static_cast<int>(letters.size()),
                           SQLITE_TRANSIENT);
         sqlite3_bind_int(insert.get(), 3, static_cast<int>(row.word.size()));
         sqlite3_bind_int(insert.get(), 4, row.popular ? 1 : 0);
+        sqlite3_bind_text(insert.get(), 5, reversed.data(), static_cast<int>(reversed.size()),
+                          SQLITE_TRANSIENT);
         if (sqlite3_step(insert.get()) != SQLITE_DONE)
             return sqlite3_errmsg(db);
         sqlite3_reset(insert.get());

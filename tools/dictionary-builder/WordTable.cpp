@@ -32,8 +32,9 @@ std::map<char32_t, int> ranksByCount(const std::u32string& letters, const std::m
 
 }  // namespace
 
-std::vector<WordRow> buildWordRows(const Language& language, const std::vector<std::string>& words,
-                                   const std::vector<std::string>& commonestFirst) {
+WordRows buildWordRows(const Language& language, const std::vector<std::string>& words,
+                       const std::vector<std::string>& commonestFirst,
+                       const std::vector<std::string>& neverPopular) {
     std::unordered_set<std::u32string> known;
     std::vector<std::u32string> listOrder;
     for (const auto& entry : words) {
@@ -41,19 +42,30 @@ std::vector<WordRow> buildWordRows(const Language& language, const std::vector<s
         if (word && known.insert(*word).second)
             listOrder.push_back(std::move(*word));
     }
+    std::unordered_set<std::u32string> unfit;
+    for (const auto& entry : neverPopular) {
+        if (auto word = normalise(language, entry, Capitals::lowerAll))
+            unfit.insert(std::move(*word));
+    }
 
-    std::vector<WordRow> rows;
+    WordRows table;
     std::unordered_set<std::u32string> popular;
+    std::unordered_set<std::u32string> keptOff;
     for (const auto& entry : commonestFirst) {
         auto word = normalise(language, entry, Capitals::lowerAll);
-        if (word && known.count(*word) > 0 && popular.insert(*word).second)
-            rows.push_back({*word, true});
+        if (!word || known.count(*word) == 0)
+            continue;
+        if (unfit.count(*word) > 0)
+            keptOff.insert(*word);
+        else if (popular.insert(*word).second)
+            table.rows.push_back({*word, true});
     }
     for (auto& word : listOrder) {
         if (popular.count(word) == 0)
-            rows.push_back({std::move(word), false});
+            table.rows.push_back({std::move(word), false});
     }
-    return rows;
+    table.keptOffPopular = keptOff.size();
+    return table;
 }
 
 std::u32string lettersInUse(const Language& language, const std::vector<WordRow>& rows) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,18 @@ inline constexpr int cannotBeginRank = 99;
 // level that needs a word with that letter could not be won.
 inline constexpr long minimumPopularWords = 10;
 
-// Every normalised word once: the popular ones first, commonest first, then the rest in list order.
-std::vector<WordRow> buildWordRows(const Language& language, const std::vector<std::string>& words,
-                                   const std::vector<std::string>& commonestFirst);
+struct WordRows {
+    std::vector<WordRow> rows;
+    // Words of the never-popular lists that the frequency list would have made popular.
+    size_t keptOffPopular = 0;
+};
+
+// Every normalised word once: the popular ones first, commonest first, then the rest in list order. A word of
+// neverPopular (unfit for a family game: hints, tips and task words come from the popular ones) is never
+// popular, but stays a word.
+WordRows buildWordRows(const Language& language, const std::vector<std::string>& words,
+                       const std::vector<std::string>& commonestFirst,
+                       const std::vector<std::string>& neverPopular = {});
 
 // The letters of the alphabet that at least minimumPopularWords popular words use, in alphabet order.
 std::u32string lettersInUse(const Language& language, const std::vector<WordRow>& rows);

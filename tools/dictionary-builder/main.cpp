@@ -1,10 +1,13 @@
-// Builds one language's word database from a word list and a frequency list.
-// Usage: dictionary_builder --language CODE --words FILE [--hunspell] --popular FILE --output FILE.db
+// Builds one language's word database from a word list and a frequency list; the words of the never-popular
+// lists (JSON arrays of strings) stay words but are never popular.
+// Usage: dictionary_builder --language CODE --words FILE [--hunspell] --popular FILE
+//            [--never-popular FILE]... --output FILE.db
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "DatabaseWriter.h"
 #include "Language.h"
@@ -18,6 +21,7 @@ struct Options {
     std::string words;
     std::string popular;
     std::string output;
+    std::vector<std::string> neverPopular;
     dictionary::ListFormat wordsFormat = dictionary::ListFormat::plain;
 };
 
@@ -37,6 +41,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.words = value;
         } else if (flag == "--popular") {
             options.popular = value;
+        } else if (flag == "--never-popular") {
+            options.neverPopular.push_back(value);
         } else if (flag == "--output") {
             options.output = value;
         } else {
@@ -53,7 +59,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: %s --language CODE --words FILE [--hunspell] --popular FILE --output FILE.db\n",
+                     "usage: %s --language CODE --words FILE [--hunspell] --popular FILE "
+                     "[--never-popular FILE]... --output FILE.db\n",
                      argv[0]);
         return 2;
     }
@@ -69,10 +76,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot read %s\n", (!words ? options.words : options.popular).c_str());
         return 1;
     }
+    std::vector<std::string> neverPopular;
+    for (const auto& path : options.neverPopular) {
+        const auto listed = dictionary::readWordList(path, dictionary::ListFormat::jsonArray);
+        if (!listed) {
+            std::fprintf(stderr, "cannot read %s as a JSON array of strings\n", path.c_str());
+            return 1;
+        }
+        neverPopular.insert(neverPopular.end(), listed->begin(), listed->end());
+    }
 
-    const auto allRows = dictionary::buildWordRows(*language, *words, *popular);
-    language->alphabet = dictionary::lettersInUse(*language, allRows);
-    const auto rows = dictionary::rowsSpelledWith(allRows, language->alphabet);
+    const auto table = dictionary::buildWordRows(*language, *words, *popular, neverPopular);
+    language->alphabet = dictionary::lettersInUse(*language, table.rows);
+    const auto rows = dictionary::rowsSpelledWith(table.rows, language->alphabet);
     const auto letters = dictionary::buildLetterRows(*language, rows);
     if (auto error = dictionary::writeDatabase(options.output, rows, letters); !error.empty()) {
         std::fprintf(stderr, "%s: %s\n", options.output.c_str(), error.c_str());
@@ -83,7 +99,7 @@ int main(int argc, char** argv) {
     for (const auto& row : rows)
         popularCount += row.popular ? 1 : 0;
     const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%s: %zu words, %zu popular, %.2f s\n", options.language.c_str(), rows.size(), popularCount,
-                elapsed);
+    std::printf("%s: %zu words, %zu popular, %zu kept off the popular words, %.2f s\n",
+                options.language.c_str(), rows.size(), popularCount, table.keptOffPopular, elapsed);
     return 0;
 }

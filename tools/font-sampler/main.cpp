@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     const engine::Color4B ink{30, 30, 40, 255};
     Canvas canvas{1100, {}};
     for (const auto& font : options.fonts) {
-        canvas.add(fileName(font) + " alone", options.fonts.back(), 18, caption, false);
+        canvas.add(fileName(font) + " alone", options.fonts.front(), 18, caption, false);
         for (const auto& line : sampleLines)
             canvas.add(line, font, 34, ink, false);
     }
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
         engine::FontLibrary::instance().setFallbackFonts({options.fallback});
         const std::string primary = options.fonts.front();
         canvas.add(fileName(primary) + " with " + fileName(options.fallback) + " for missing characters",
-                   options.fonts.back(), 18, caption, false);
+                   primary, 18, caption, false);
         for (const auto& line : sampleLines)
             canvas.add(line, primary, 34, ink, false);
         canvas.add("ПОБЕДА!  VICTOIRE!  ¡GANASTE!", primary, 48, {255, 214, 64, 255}, true);

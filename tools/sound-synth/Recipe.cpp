@@ -46,12 +46,14 @@ std::string setInstrumentField(Instrument& instrument, const std::string& key, c
         {"highpass", &instrument.highpass},   {"sweep", &instrument.sweep},
         {"sweeptime", &instrument.sweepTime}, {"vibrato", &instrument.vibrato},
         {"depth", &instrument.vibratoDepth},  {"detune", &instrument.detune},
+        {"bandpass", &instrument.bandpass},   {"q", &instrument.q},
+        {"drive", &instrument.drive},
     };
     auto field = fields.find(key);
     if (field == fields.end())
         return "unknown instrument setting " + key;
     double number = 0;
-    if (!toNumber(value, number) || number < 0)
+    if (!toNumber(value, number) || number < 0 || (key == "q" && number == 0))
         return "bad value for " + key + ": " + value;
     *field->second = number;
     return "";
@@ -138,6 +140,27 @@ std::string appendNote(Recipe& recipe, std::istringstream& words) {
     return "";
 }
 
+// "loudness LUFS" and "variant CENTS DECIBELS": the two take signed numbers.
+std::string parseMastering(Recipe& recipe, const std::string& keyword, std::istringstream& words) {
+    std::string first;
+    std::string second;
+    words >> first >> second;
+    double a = 0;
+    if (!toNumber(first, a))
+        return "bad value for " + keyword + ": " + first;
+    if (keyword == "loudness") {
+        if (a >= 0)
+            return "loudness must be below 0 LUFS";
+        recipe.loudness = a;
+        return "";
+    }
+    double b = 0;
+    if (!toNumber(second, b))
+        return "bad level for variant: " + second;
+    recipe.variants.push_back({a, b});
+    return "";
+}
+
 // "#" opens a comment at the start of a line or after a blank, so that sharps such as "f#3" stay notes.
 std::string withoutComment(const std::string& line) {
     for (size_t i = 0; i < line.size(); ++i) {
@@ -177,6 +200,8 @@ std::string parseLine(Recipe& recipe, std::map<std::string, double>& cursors, co
         return appendSequence(recipe, cursors, words);
     if (keyword == "note")
         return appendNote(recipe, words);
+    if (keyword == "loudness" || keyword == "variant")
+        return parseMastering(recipe, keyword, words);
 
     std::string value;
     words >> value;
@@ -193,6 +218,8 @@ std::string parseLine(Recipe& recipe, std::map<std::string, double>& cursors, co
         recipe.bpm = number;
     } else if (keyword == "peak") {
         recipe.peak = number;
+    } else if (keyword == "drive") {
+        recipe.drive = number;
     } else if (keyword == "echo") {
         recipe.echoDelay = number;
         std::string feedback;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct Instrument {
     double vibrato = 0.0;       // Hz
     double vibratoDepth = 0.0;  // semitones
     double detune = 0.0;        // cents of a second, detuned oscillator; 0 is none
+    double bandpass = 0.0;      // centre in Hz of a resonant band-pass; 0 is off
+    double q = 0.7;             // its sharpness
+    double drive = 0.0;         // soft saturation: 0 is clean, 1 rounds the peaks, 4 and more growls
 };
 
 struct Note {
@@ -33,15 +37,25 @@ struct Note {
     double velocity = 1;
 };
 
+// A further render of the recipe, a little off in pitch and level.
+struct Variant {
+    double cents = 0;
+    double decibels = 0;
+};
+
 struct Recipe {
     double length = 1.0;  // seconds
     bool loop = false;    // the end joins the start: tails wrap around
     double bpm = 120;
-    double peak = 0.8;     // the render is scaled to this peak (lossy coding overshoots a little)
-    double echoDelay = 0;  // seconds; 0 is off
+    double peak =
+        0.8;  // the render's peak, or its ceiling with a loudness (lossy coding overshoots a little)
+    std::optional<double> loudness;  // LUFS of the loudest 100 ms, or of the whole of a loop
+    double drive = 0;                // saturation of the whole mix, as an instrument's
+    double echoDelay = 0;            // seconds; 0 is off
     double echoFeedback = 0;
     std::map<std::string, Instrument> instruments;
     std::vector<Note> notes;
+    std::vector<Variant> variants;
 };
 
 struct ParseResult {

@@ -1,13 +1,27 @@
-// Renders a sound recipe to an OGG Vorbis file.
+// Renders a sound recipe to an OGG Vorbis file, and each of its variants beside it (OUTPUT.2.ogg, ...).
 // Usage: sound_synth RECIPE.sound OUTPUT.ogg
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "OggWriter.h"
 #include "Recipe.h"
 #include "Synth.h"
+
+namespace {
+
+std::string variantPath(const std::string& output, size_t variant) {
+    if (variant == 0)
+        return output;
+    const size_t dot = output.rfind('.');
+    std::string number = ".";
+    number += std::to_string(variant + 1);
+    return dot == std::string::npos ? output + number : output.substr(0, dot) + number + output.substr(dot);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -26,10 +40,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", argv[1], parsed.error.c_str());
         return 1;
     }
-    const auto samples = synth::render(parsed.recipe);
-    if (auto error = synth::writeOggVorbis(argv[2], samples, synth::sampleRate, 0.4f); !error.empty()) {
-        std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
-        return 1;
+    for (size_t variant = 0; variant <= parsed.recipe.variants.size(); ++variant) {
+        const auto rendered = synth::render(parsed.recipe, variant);
+        if (!rendered.error.empty()) {
+            std::fprintf(stderr, "%s: %s\n", argv[1], rendered.error.c_str());
+            return 1;
+        }
+        const std::string output = variantPath(argv[2], variant);
+        if (auto error = synth::writeOggVorbis(output, rendered.samples, synth::sampleRate, 0.4f);
+            !error.empty()) {
+            std::fprintf(stderr, "%s: %s\n", output.c_str(), error.c_str());
+            return 1;
+        }
     }
     return 0;
 }

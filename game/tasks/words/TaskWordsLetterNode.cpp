@@ -1,6 +1,7 @@
 #include "game/tasks/words/TaskWordsLetterNode.h"
 
 #include "engine/base/Create.h"
+#include "engine/base/LetterCase.h"
 #include "game/app/Constants.h"
 #include "game/app/LabelUtils.h"
 
@@ -62,7 +63,7 @@ void TaskWordsLetterNode::setItem(TaskWordsLetterItem value) {
 }
 
 void TaskWordsLetterNode::setLetter(const std::string& letter) {
-    letterLabel->setString(letter);
+    letterLabel->setString(engine::capitalLetters(letter));
 }
 
 void TaskWordsLetterNode::setNumber(int number) {

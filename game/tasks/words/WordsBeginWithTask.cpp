@@ -1,6 +1,7 @@
 #include "game/tasks/words/WordsBeginWithTask.h"
 
 #include "engine/base/Create.h"
+#include "engine/base/LetterCase.h"
 #include "game/app/Constants.h"
 #include "game/app/TextFormat.h"
 #include "game/play/HintManager.h"
@@ -30,7 +31,8 @@ int WordsBeginWithTask::letterScoreMul() {
 }
 
 std::string WordsBeginWithTask::taskInfo() {
-    return formatText(LanguageManager::getString("TASK_WORDS_BEGIN_WITH_INFO"), {letter});
+    return formatText(LanguageManager::getString("TASK_WORDS_BEGIN_WITH_INFO"),
+                      {engine::capitalLetters(letter)});
 }
 
 void WordsBeginWithTask::getWordHints(const std::vector<LetterNode*>& letters, WordHintsCallback done) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Create.h"
+#include "engine/base/LetterCase.h"
 #include "game/app/Constants.h"
 #include "game/app/StringUtils.h"
 #include "game/app/TextFormat.h"
@@ -43,7 +44,8 @@ int WordsContainTask::letterScoreMul() {
 }
 
 std::string WordsContainTask::taskInfo() {
-    return formatText(LanguageManager::getString("TASK_WORDS_CONTAIN_INFO"), {letter});
+    return formatText(LanguageManager::getString("TASK_WORDS_CONTAIN_INFO"),
+                      {engine::capitalLetters(letter)});
 }
 
 void WordsContainTask::getWordHints(const std::vector<LetterNode*>& letters, WordHintsCallback done) {

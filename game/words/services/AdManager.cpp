@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Clock.h"
 #include "engine/plugins/AdMobPlugin.h"
 #include "engine/plugins/UnityAdsPlugin.h"
 #include "game/app/Constants.h"
@@ -10,6 +11,7 @@
 #include "game/app/UserInfoManager.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/words/services/AdMobHelper.h"
+#include "game/words/services/AnalyticsManager.h"
 #include "game/words/services/GDPRManager.h"
 #include "game/words/services/UnityAdsHelper.h"
 
@@ -31,6 +33,7 @@ AdManager::AdManager(engine::AdMobPlugin& adMob, engine::UnityAdsPlugin& unityAd
 }
 
 AdManager::~AdManager() {
+    stopTimeout();
     *self_ = nullptr;
 }
 
@@ -42,23 +45,51 @@ bool AdManager::isAvailableRewarded() {
 void AdManager::watchRewardedVideo(RewardCallback callback) {
     auto helper = std::find_if(helpers_.begin(), helpers_.end(),
                                [](const auto& candidate) { return candidate->isAvailableRewarded(); });
-    if (helper == helpers_.end() || videoPlaying_) {
+    if (helper == helpers_.end() || pendingCallback_) {
         callback(false);
         return;
     }
-    videoPlaying_ = true;
+    pendingCallback_ = std::move(callback);
+    const int video = ++videoNumber_;
     pauseMusic();
+    const int64_t deadline = engine::Clock::instance().steadyMilliseconds() +
+                             static_cast<int64_t>(VIDEO_END_TIMEOUT_SECONDS * 1000);
     std::weak_ptr<AdManager*> self = self_;
-    (*helper)->watchRewardedVideo([self, callback = std::move(callback)](bool rewarded) {
-        if (auto alive = self.lock(); alive && *alive) {
-            AdManager& manager = **alive;
-            manager.videoPlaying_ = false;
-            manager.resumeMusic();
+    timeoutPoller_ = engine::MainThreadQueue::instance().addPoller([self, video, deadline] {
+        if (engine::Clock::instance().steadyMilliseconds() < deadline)
+            return;
+        if (auto alive = self.lock(); alive && *alive && (*alive)->isPending(video)) {
+            AnalyticsManager::logEvent(AnalyticsKey::error, "rewardedVideoTimeout", "", 0);
+            (*alive)->videoEnded(video, false);
         }
-        if (rewarded)
-            DailyQuestManager::getInstance()->updateQuest(DailyQuestType::watchAd);
-        callback(rewarded);
     });
+    (*helper)->watchRewardedVideo([self, video](bool rewarded) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->videoEnded(video, rewarded);
+    });
+}
+
+bool AdManager::isPending(int video) const {
+    return video == videoNumber_ && pendingCallback_;
+}
+
+void AdManager::videoEnded(int video, bool rewarded) {
+    if (!isPending(video))
+        return;
+    stopTimeout();
+    RewardCallback callback = std::move(pendingCallback_);
+    pendingCallback_ = nullptr;
+    resumeMusic();
+    if (rewarded)
+        DailyQuestManager::getInstance()->updateQuest(DailyQuestType::watchAd);
+    callback(rewarded);
+}
+
+void AdManager::stopTimeout() {
+    if (timeoutPoller_ == 0)
+        return;
+    engine::MainThreadQueue::instance().removePoller(timeoutPoller_);
+    timeoutPoller_ = 0;
 }
 
 void AdManager::pauseMusic() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/MainThreadQueue.h"
 #include "game/words/services/AdHelperBase.h"
 #include "game/words/services/AdManagerListener.h"
 
@@ -18,12 +19,17 @@ class AdManager final : public AdProtocol {
     // Created once the consent step has answered, so the networks start with the player's choice.
     static AdManager* getInstance();
 
+    // A video whose end the network has not reported by then counts as failed, so that it blocks no later
+    // video; rewarded videos run well under a minute.
+    static constexpr double VIDEO_END_TIMEOUT_SECONDS = 120;
+
     // Starts both networks, reading the consent now.
     AdManager(engine::AdMobPlugin& adMob, engine::UnityAdsPlugin& unityAds);
     ~AdManager() override;
 
     bool isAvailableRewarded() override;
-    // Answers false at once when no video is ready or one is already playing; otherwise once the video ends.
+    // Answers false at once when no video is ready or one is already playing; otherwise once, when the video
+    // ends or its time-out passes.
     void watchRewardedVideo(RewardCallback callback) override;
 
     void addListener(AdManagerListener* listener);
@@ -34,6 +40,11 @@ class AdManager final : public AdProtocol {
 
   private:
     void adReceived();
+    // Whether video number video still waits for its end.
+    bool isPending(int video) const;
+    // The end of video number video; later ends of a video already answered are ignored.
+    void videoEnded(int video, bool rewarded);
+    void stopTimeout();
     // The music pauses while a video plays; the player's stored switch is never touched, so a video that
     // the system cuts short leaves the setting as it was.
     void pauseMusic();
@@ -42,7 +53,10 @@ class AdManager final : public AdProtocol {
     std::vector<std::unique_ptr<AdHelperBase>> helpers_;
     std::vector<AdManagerListener*> listeners_;
     bool savedMusicOn_ = false;
-    bool videoPlaying_ = false;
+    // The callback of the video playing now, and its number.
+    RewardCallback pendingCallback_;
+    int videoNumber_ = 0;
+    engine::MainThreadQueue::PollerId timeoutPoller_ = 0;
     // Lets an answer that comes after the manager is gone do nothing.
     std::shared_ptr<AdManager*> self_;
 };

@@ -18,7 +18,7 @@ const char *const kBody =
     "in the app settings(then restart "
     "this app). Our partners will collect data and use a unique identifier on "
     "your device to show ads.";
-const engine::Color3B kButtonTitleColor(0, 122, 255);
+const engine::Color3B kButtonTitleColor{0, 122, 255};
 
 } // namespace
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-// Longest label of a consent event: a failed lookup's message may carry a whole reply body.
 constexpr size_t kEventLabelSymbols = 100;
 
 std::unique_ptr<GDPRManager>& instanceSlot() {
@@ -24,7 +23,13 @@ int& generation() {
     return value;
 }
 
-std::string eventLabel(const std::string& text) {
+bool isStoredRegion(int value) {
+    return value >= 0 && value <= 2;
+}
+
+}  // namespace
+
+std::string gdprEventLabel(const std::string& text) {
     std::vector<std::string> symbols = engine::utf8Split(text);
     if (symbols.size() <= kEventLabelSymbols)
         return text;
@@ -33,12 +38,6 @@ std::string eventLabel(const std::string& text) {
         capped += symbols[i];
     return capped;
 }
-
-bool isStoredRegion(int value) {
-    return value >= 0 && value <= 2;
-}
-
-}  // namespace
 
 bool gdprIsEuropeanUnionCountry(const std::string& countryCode) {
     static const std::array<const char*, 30> countries = {
@@ -118,7 +117,7 @@ void GDPRManager::checkGDPR(ConsentDialog dialog, Callback callback) {
         [dialog = std::move(dialog), callback = std::move(callback)](
             GDPRManager& manager, bool found, const std::string& country, const std::string& failure) {
             if (!found) {
-                AnalyticsManager::logEvent(AnalyticsKey::gdpr, "errorGetIpInfo", eventLabel(failure), 0);
+                AnalyticsManager::logEvent(AnalyticsKey::gdpr, "errorGetIpInfo", gdprEventLabel(failure), 0);
                 callback(manager.isPersonalized());
                 return;
             }

@@ -50,3 +50,6 @@ class GDPRManager final : public AppChangeStateProtocol {
 // Whether the country code belongs to the EU list ("EL" and "GR" for Greece, "UK" and "GB" for the United
 // Kingdom).
 bool gdprIsEuropeanUnionCountry(const std::string& countryCode);
+// The label of a consent event for a failure text: its first 100 characters, since a failed lookup's text may
+// carry a whole reply body.
+std::string gdprEventLabel(const std::string& failure);

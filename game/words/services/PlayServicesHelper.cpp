@@ -2,6 +2,7 @@
 
 #include "engine/platform/Clock.h"
 #include "game/app/StringUtils.h"
+#include "game/app/TextFormat.h"
 #include "game/app/TimeUtils.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/home/CharacterPhraseQueue.h"
@@ -58,7 +59,7 @@ void PlayServicesHelper::onConnectionStatusChanged(int status) {
         const std::string name = plugin().getPlayerField(engine::PlayGamesPlugin::kDisplayNameField);
         if (!name.empty()) {
             CharacterPhraseQueue::setPhrase(
-                this, LanguageManager::getString("HOME_CHARACTER_HELLO_PHRASE") + name + "!");
+                this, formatText(LanguageManager::getString("HOME_CHARACTER_HELLO_PHRASE"), {name}));
         }
         plugin().loadAllGameData();
     } else if (status == engine::PlayGamesPlugin::kStatusNotCompleted) {
@@ -74,8 +75,10 @@ void PlayServicesHelper::onConnectionStatusChanged(int status) {
 void PlayServicesHelper::onLoadGameData(const engine::SavedGame* game, const std::string&) {
     if (game) {
         processGameData(*game);
-    } else {
+    } else if (pendingAnswer_) {
         answerPending();
+    } else {
+        lateGameData_ = bestLevel_ > 0;
     }
 }
 
@@ -99,6 +102,14 @@ void PlayServicesHelper::answerPending() {
     GameDataAnswer answer = std::move(pendingAnswer_);
     pendingAnswer_ = nullptr;
     answer(bestLevel_ > 0, bestGameData_);
+}
+
+bool PlayServicesHelper::takeLateGameData(GameData& gameData) {
+    if (!lateGameData_)
+        return false;
+    lateGameData_ = false;
+    gameData = bestGameData_;
+    return true;
 }
 
 void PlayServicesHelper::startTimeout() {

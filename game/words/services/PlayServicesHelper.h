@@ -28,6 +28,10 @@ class PlayServicesHelper : public engine::PlayGamesListener {
     // nothing new when sign-in does not complete or the time-out passes first.
     void getLatestGameData(GameDataAnswer answer);
 
+    // The best saved game of a list that ended while no start-up answer was awaited (after the time-out, or
+    // from a later sign-in), once; false when none came since the last take.
+    bool takeLateGameData(GameData& gameData);
+
     const std::string& getDeviceName() const { return deviceName_; }
 
     void onConnectionStatusChanged(int status) override;
@@ -46,6 +50,7 @@ class PlayServicesHelper : public engine::PlayGamesListener {
     GameData bestGameData_;
     int bestLevel_ = 0;
     int64_t bestTime_ = 0;
+    bool lateGameData_ = false;
     int64_t timeoutAtMilliseconds_ = 0;
     engine::MainThreadQueue::PollerId timeoutPoller_ = 0;
 };

@@ -1,5 +1,5 @@
-// Checks the built word databases: schema, size, popularity, the sorted "letters" column and the letter
-// table.
+// Checks the built word databases: schema, size, popularity, the sorted "letters" column, the reversed words,
+// the letter table, and that no word unfit for a family game is popular.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "Language.h"
+#include "Utf8.h"
+#include "WordSources.h"
+
 namespace {
 
 struct LanguageCase {
@@ -20,6 +24,7 @@ struct LanguageCase {
     std::vector<std::string> cannotBegin;
     std::map<std::string, std::string> sampleLetters;
     std::pair<std::string, std::string> commonerFirst;  // two popular words, the commoner one first
+    std::vector<std::string> unfitLists;                // of the words never popular
 };
 
 void PrintTo(const LanguageCase& language, std::ostream* out) {
@@ -32,12 +37,19 @@ const std::vector<LanguageCase> languages = {
      33,
      {"ъ", "ы", "ь"},
      {{"ёлка", "а|к|л|ё"}, {"кот", "к|о|т"}, {"объём", "б|м|о|ъ|ё"}},
-     {"что", "дом"}},
-    {"en", 50000, 26, {}, {{"cat", "a|c|t"}, {"letter", "e|e|l|r|t|t"}}, {"the", "house"}},
-    {"es", 50000, 25, {}, {{"niño", "i|n|o|ñ"}, {"corazon", "a|c|n|o|o|r|z"}}, {"que", "casa"}},
-    {"pt", 50000, 23, {}, {{"coracao", "a|a|c|c|o|o|r"}, {"casa", "a|a|c|s"}}, {"que", "casa"}},
-    {"fr", 50000, 25, {}, {{"coeur", "c|e|o|r|u"}, {"ecole", "c|e|e|l|o"}}, {"les", "maison"}},
-    {"de", 50000, 30, {}, {{"straße", "a|e|r|s|t|ß"}, {"über", "b|e|r|ü"}}, {"ich", "haus"}},
+     {"что", "дом"},
+     {"ru.json"}},
+    {"en", 50000, 26, {}, {{"cat", "a|c|t"}, {"letter", "e|e|l|r|t|t"}}, {"the", "house"}, {"en.json"}},
+    {"es", 50000, 25, {}, {{"niño", "i|n|o|ñ"}, {"corazon", "a|c|n|o|o|r|z"}}, {"que", "casa"}, {"es.json"}},
+    {"pt", 50000, 23, {}, {{"coracao", "a|a|c|c|o|o|r"}, {"casa", "a|a|c|s"}}, {"que", "casa"}, {"pt.json"}},
+    {"fr",
+     50000,
+     25,
+     {},
+     {{"coeur", "c|e|o|r|u"}, {"ecole", "c|e|e|l|o"}},
+     {"les", "maison"},
+     {"fr.json", "fr-CA-u-sd-caqc.json"}},
+    {"de", 50000, 30, {}, {{"straße", "a|e|r|s|t|ß"}, {"über", "b|e|r|ü"}}, {"ich", "haus"}, {"de.json"}},
 };
 
 // One UTF-8 character per element.
@@ -53,10 +65,10 @@ std::vector<std::string> characters(const std::string& text) {
     return out;
 }
 
-std::string joined(const std::vector<std::string>& parts) {
+std::string joined(const std::vector<std::string>& parts, const std::string& separator = "|") {
     std::string out;
     for (size_t i = 0; i < parts.size(); ++i)
-        out += (i ? "|" : "") + parts[i];
+        out += (i ? separator : "") + parts[i];
     return out;
 }
 
@@ -94,7 +106,12 @@ class WordDatabase : public testing::TestWithParam<LanguageCase> {
 
 TEST_P(WordDatabase, HasTheSchemaWithEveryColumnNotNull) {
     const std::map<std::string, std::vector<std::vector<std::string>>> expected = {
-        {"words", {{"word", "TEXT"}, {"letters", "TEXT"}, {"length", "INTEGER"}, {"isPopular", "INTEGER"}}},
+        {"words",
+         {{"word", "TEXT"},
+          {"letters", "TEXT"},
+          {"length", "INTEGER"},
+          {"isPopular", "INTEGER"},
+          {"reversed", "TEXT"}}},
         {"letters", {{"letter", "TEXT"}, {"rank", "INTEGER"}, {"rankAsFirst", "INTEGER"}, {"freq", "REAL"}}},
     };
     for (const auto& [table, columns] : expected) {
@@ -123,11 +140,12 @@ TEST_P(WordDatabase, WordsUseOnlyTheAlphabetAndTheLettersColumnIsSorted) {
     // Every popular word and a quarter of the rest keep the run short under the sanitizers.
     size_t checked = 0;
     for (const auto& row :
-         rows("SELECT word, letters, length FROM words WHERE isPopular = 1 OR rowid % 4 = 0")) {
+         rows("SELECT word, letters, length, reversed FROM words WHERE isPopular = 1 OR rowid % 4 = 0")) {
         auto letters = characters(row[0]);
         for (const auto& letter : letters)
             ASSERT_TRUE(alphabet.count(letter)) << row[0];
         ASSERT_EQ(std::to_string(letters.size()), row[2]) << row[0];
+        ASSERT_EQ(joined({letters.rbegin(), letters.rend()}, ""), row[3]) << row[0];
         std::sort(letters.begin(), letters.end());
         ASSERT_EQ(joined(letters), row[1]) << row[0];
         ++checked;
@@ -231,6 +249,41 @@ TEST_P(WordDatabase, QueriesOfTheGameUseIndexes) {
             plan += row.back() + "\n";
         EXPECT_NE(plan.find("USING INDEX"), std::string::npos) << query << "\n" << plan;
     }
+}
+
+// The lists' words, normalised as the builder takes words in, are never popular but stay words.
+TEST_P(WordDatabase, NoWordOfTheUnfitListsIsPopular) {
+    const auto language = dictionary::findLanguage(GetParam().code);
+    ASSERT_TRUE(language);
+    sqlite3_stmt* raw = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db_.get(), "SELECT isPopular FROM words WHERE word = ?", -1, &raw, nullptr),
+              SQLITE_OK);
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> popularity(raw, sqlite3_finalize);
+    long listed = 0;
+    long inDictionary = 0;
+    for (const auto& name : GetParam().unfitLists) {
+        const auto entries = dictionary::readWordList(std::string(QM_UNFIT_WORD_LISTS_DIR) + "/" + name,
+                                                      dictionary::ListFormat::jsonArray);
+        ASSERT_TRUE(entries) << name;
+        for (const auto& entry : *entries) {
+            const auto decoded = dictionary::decodeUtf8(entry);
+            const auto word =
+                decoded ? dictionary::normaliseWord(*language, *decoded, dictionary::Capitals::lowerAll)
+                        : std::nullopt;
+            if (!word)
+                continue;
+            ++listed;
+            const std::string text = dictionary::encodeUtf8(*word);
+            sqlite3_reset(raw);
+            sqlite3_bind_text(raw, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(raw) != SQLITE_ROW)
+                continue;
+            ++inDictionary;
+            EXPECT_EQ(sqlite3_column_int(raw, 0), 0) << entry;
+        }
+    }
+    EXPECT_GT(listed, 0);
+    EXPECT_GT(inDictionary, 0) << "the listed words stay valid answers";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, WordDatabase, testing::ValuesIn(languages),

@@ -26,7 +26,7 @@ std::string readFile(const std::string& path) {
 struct Fonts {
     std::shared_ptr<engine::FontFace> game = engine::FontLibrary::instance().face(fontDir + "/Bangers.ttf");
     std::shared_ptr<engine::FontFace> fallback =
-        engine::FontLibrary::instance().face(fontDir + "/Oswald-Bold.ttf");
+        engine::FontLibrary::instance().face(fontDir + "/FiraSansExtraCondensed-BlackItalic.woff");
 
     bool draws(char32_t c) const { return game->glyphIndex(c) != 0 || fallback->glyphIndex(c) != 0; }
 };
@@ -35,7 +35,7 @@ TEST(FontFiles, BothFontsLoadWithTheirLicences) {
     Fonts fonts;
     ASSERT_TRUE(fonts.game);
     ASSERT_TRUE(fonts.fallback);
-    for (const std::string licence : {"Bangers-OFL.txt", "Oswald-OFL.txt"}) {
+    for (const std::string licence : {"Bangers-OFL.txt", "FiraSansExtraCondensed-OFL.txt"}) {
         EXPECT_NE(readFile(fontDir + "/" + licence).find("SIL Open Font License"), std::string::npos)
             << licence;
     }

@@ -163,6 +163,40 @@ TEST_P(LocalizationFile, FormatsHoldTheListedConversionsInOrder) {
     }
 }
 
+// The first level tip is GAME_TIP_ENTER_WORD, a space and GAME_RULE_MAIN_TEXT: both must end a sentence.
+TEST_P(LocalizationFile, TextsJoinedAsSentencesEndOne) {
+    for (const auto& [name, text] : texts_.members) {
+        if (name != "GAME_TIP_ENTER_WORD" && name != "GAME_RULE_MAIN_TEXT")
+            continue;
+        ASSERT_FALSE(text.empty());
+        EXPECT_NE(std::string(".!?").find(text.back()), std::string::npos)
+            << GetParam() << ": " << name << " = \"" << text << "\" ends no sentence";
+    }
+}
+
+// French sets ! ? : ; and » apart from the word before and « from the word after with a no-break space,
+// so that wrapping never leaves a mark alone at the start or the end of a line.
+TEST(FrenchTexts, SetTheirMarksApartWithNoBreakSpaces) {
+    const LanguageTexts texts = loadLanguage("fr");
+    ASSERT_TRUE(texts.error.empty()) << texts.error;
+    const std::string noBreakSpace = "\u00A0";
+    for (const auto& [name, text] : texts.members) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            const bool closing =
+                std::string("!?:;").find(text[i]) != std::string::npos || text.compare(i, 2, "»") == 0;
+            if (closing && i > 0 && std::string("!?").find(text[i - 1]) == std::string::npos) {
+                EXPECT_TRUE(i >= 2 && text.compare(i - 2, 2, noBreakSpace) == 0)
+                    << name << ": no no-break space before the mark at byte " << i << " of \"" << text
+                    << "\"";
+            }
+            if (text.compare(i, 2, "«") == 0) {
+                EXPECT_EQ(text.compare(i + 2, 2, noBreakSpace), 0)
+                    << name << ": no no-break space after « at byte " << i << " of \"" << text << "\"";
+            }
+        }
+    }
+}
+
 TEST_P(LocalizationFile, BuildCopiesTheFileUnchanged) {
     const std::string file = std::string(GetParam()) + ".json";
     const auto source = readFile(std::string(QM_LOCALIZATION_SOURCE_DIR) + "/" + file);

@@ -7,6 +7,8 @@
 #include <regex>
 #include <string>
 
+#include <unistd.h>
+
 #include "desktop/CommandLine.h"
 #include "desktop/Player.h"
 #include "engine/core/Director.h"
@@ -15,6 +17,11 @@
 
 namespace quillmoor {
 namespace {
+
+// Per process, so suites of several checkouts running at once never share a folder.
+std::string tempPath(const std::string& name) {
+    return testing::TempDir() + std::to_string(getpid()) + "-" + name;
+}
 
 TEST(AutoplayOptions, LevelsArePositiveWholeNumbers) {
     ParsedCommandLine parsed = parseCommandLine({"--autoplay", "--levels", "5"});
@@ -46,7 +53,7 @@ class FinishingApplication : public engine::Application {
 
 TEST(AutoplayRun, AFinishedApplicationEndsTheRunCleanly) {
     ParsedCommandLine parsed = parseCommandLine({"--headless", "--autoplay", "--levels", "3", "--frames",
-                                                 "1000", "--data-dir", testing::TempDir() + "autoplay-run"});
+                                                 "1000", "--data-dir", tempPath("autoplay-run")});
     ASSERT_TRUE(parsed.error.empty());
     FinishingApplication application;
     Player player(parsed.options, "");
@@ -64,7 +71,7 @@ TEST(AutoplayRun, ARecordBelowLevelOnePlaysFromLevelOne) {
     } cases[] = {{0, 5}, {-3, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        const std::string folder = testing::TempDir() + "autoplay-level-" + std::to_string(c.stored) + "/";
+        const std::string folder = tempPath("autoplay-level-" + std::to_string(c.stored) + "/");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         const std::string storePath = folder + engine::KeyValueStore::kFileName;

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/MainThreadQueue.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/SdlAudioEngine.h"
@@ -12,8 +17,8 @@
 namespace engine {
 namespace {
 
-// A short 16-bit mono PCM WAV file (SDL_mixer decodes WAV and OGG through the same call).
-void writeWav(const std::string& path, int samples) {
+// A short 16-bit mono PCM WAV file of a square wave (SDL_mixer decodes WAV and OGG through the same call).
+void writeWav(const std::string& path, int samples, float level = 0.5f) {
     auto u32 = [](std::ofstream& out, uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [](std::ofstream& out, uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
     std::ofstream out(path, std::ios::binary);
@@ -31,7 +36,7 @@ void writeWav(const std::string& path, int samples) {
     out.write("data", 4);
     u32(out, dataBytes);
     for (int i = 0; i < samples; ++i)
-        u16(out, static_cast<uint16_t>((i % 50) * 400));
+        u16(out, static_cast<uint16_t>(static_cast<int16_t>((i % 50 < 25 ? level : -level) * 32767)));
 }
 
 class AudioEngineTest : public ::testing::Test {
@@ -51,11 +56,15 @@ class AudioEngineTest : public ::testing::Test {
 using Kind = RecordingAudioEngine::Call::Kind;
 
 TEST_F(AudioEngineTest, RecordingBackEndRecordsEveryCallInOrder) {
+    auto clock = std::make_shared<ManualClockSource>(0, 5000);
+    Clock::instance().setSource(clock);
     RecordingAudioEngine audio;
     ASSERT_TRUE(audio.init());
     audio.preload("music_home.wav");
     int music = audio.play2d("music_home.wav", true, 1.0f);
+    clock->advanceMilliseconds(40);
     int effect = audio.play2d("button_touch.wav", false, 0.2f);
+    Clock::instance().setSource(nullptr);
     audio.setVolume(music, 0.1f);
     audio.stop(music);
     audio.pauseAll();
@@ -72,6 +81,8 @@ TEST_F(AudioEngineTest, RecordingBackEndRecordsEveryCallInOrder) {
     EXPECT_EQ(calls[2].file, "music_home.wav");
     EXPECT_TRUE(calls[2].loop);
     EXPECT_EQ(calls[2].audioId, music);
+    EXPECT_EQ(calls[2].steadyMilliseconds, 5000);
+    EXPECT_EQ(calls[3].steadyMilliseconds, 5040) << "each call carries the engine clock's time";
     EXPECT_FLOAT_EQ(calls[3].volume, 0.2f);
     EXPECT_FALSE(calls[3].loop);
     EXPECT_EQ(calls[4].audioId, music);
@@ -189,6 +200,104 @@ TEST_F(SdlAudioEngineTest, WithoutAnAudioDeviceNothingPlaysAndNothingBreaks) {
     audio.pauseAll();
     audio.resumeAll();
     audio.end();
+}
+
+// The back end on SDL's disk driver, which writes the mixer's output to a file in real time.
+class SdlAudioOutputTest : public SdlAudioEngineTest {
+  protected:
+    void SetUp() override {
+        SdlAudioEngineTest::SetUp();
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", sounds_.file("output.raw").c_str(), 1);
+        clock_ = std::make_shared<ManualClockSource>(0, 1000);
+        Clock::instance().setSource(clock_);
+    }
+    void TearDown() override {
+        Clock::instance().setSource(nullptr);
+        ::unsetenv("SDL_DISKAUDIOFILE");
+        SdlAudioEngineTest::TearDown();
+    }
+
+    // What the device got: mono float, the mixer's own format.
+    std::vector<float> output() const {
+        std::ifstream in(sounds_.file("output.raw"), std::ios::binary);
+        std::vector<float> samples;
+        float sample = 0;
+        while (in.read(reinterpret_cast<char*>(&sample), sizeof sample))
+            samples.push_back(sample);
+        return samples;
+    }
+
+    static float peakOf(const std::vector<float>& samples) {
+        float peak = 0;
+        for (float x : samples)
+            peak = std::max(peak, std::abs(x));
+        return peak;
+    }
+
+    static void wait(int milliseconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+
+    std::shared_ptr<ManualClockSource> clock_;
+};
+
+TEST_F(SdlAudioOutputTest, StackedLoudSoundsLeaveTheMixerUnderTheLimitersCeiling) {
+    for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"})
+        writeWav(sounds_.file(name), 11025, 1.0f);
+    SdlAudioEngine audio;
+    ASSERT_TRUE(audio.init());
+    for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"})
+        ASSERT_NE(audio.play2d(name), AudioEngine::kInvalidAudioId);
+    wait(300);
+    audio.end();
+    const float peak = peakOf(output());
+    EXPECT_LE(peak, PeakLimiter::kCeiling + 1e-4f) << "four full-scale sounds sum to four times full scale";
+    EXPECT_GT(peak, 0.8f);
+}
+
+TEST_F(SdlAudioOutputTest, PlaysOfOneFileCloseTogetherAreOneAndATrackStartsAtItsVolume) {
+    SdlAudioEngine audio;
+    ASSERT_TRUE(audio.init());
+    const int first = audio.play2d("button_touch.wav", false, 0.2f);
+    clock_->advanceMilliseconds(20);
+    EXPECT_EQ(audio.play2d("button_touch.wav", false, 0.5f), first);
+    EXPECT_NE(audio.play2d("music_home.wav", true, 0.0f), first) << "looped tracks never join";
+    clock_->advanceMilliseconds(40);
+    EXPECT_NE(audio.play2d("button_touch.wav", false, 0.5f), first);
+    audio.end();
+
+    // The track started at volume 0 is silent from its first buffer on.
+    SdlAudioEngine silent;
+    ASSERT_TRUE(silent.init());
+    ASSERT_NE(silent.play2d("music_home.wav", true, 0.0f), AudioEngine::kInvalidAudioId);
+    wait(150);
+    silent.end();
+    const auto samples = output();
+    ASSERT_FALSE(samples.empty());
+    EXPECT_EQ(peakOf(samples), 0.0f);
+}
+
+TEST_F(SdlAudioOutputTest, AFileWithVariantsPlaysAnotherOneEachTime) {
+    writeWav(sounds_.file("tap.wav"), 2205, 0.2f);
+    writeWav(sounds_.file("tap.2.wav"), 2205, 0.6f);
+    SdlAudioEngine audio;
+    ASSERT_TRUE(audio.init());
+    audio.play2d("tap.wav");
+    wait(150);
+    clock_->advanceMilliseconds(150);
+    audio.play2d("tap.wav");
+    wait(150);
+    audio.end();
+    // One play at each level, each a tenth of a second.
+    int quiet = 0;
+    int loud = 0;
+    for (float x : output()) {
+        quiet += std::abs(x) > 0.15f && std::abs(x) < 0.3f;
+        loud += std::abs(x) > 0.5f && std::abs(x) < 0.75f;
+    }
+    EXPECT_GT(quiet, 3000);
+    EXPECT_GT(loud, 3000);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
 #include "engine/platform/FileUtils.h"
@@ -94,58 +93,6 @@ TEST_F(KeyValueStoreTest, KeysAreDataNotSql) {
     EXPECT_EQ(store->getIntegerForKey("other", 0), 3);
     EXPECT_EQ(store->getStringForKey("x", "absent"), "absent");
 }
-
-struct UnusableFile {
-    const char* name;
-    void (*make)(const std::string& path);
-};
-
-class UnusableStoreTest : public KeyValueStoreTest, public ::testing::WithParamInterface<UnusableFile> {};
-
-TEST_P(UnusableStoreTest, FallsBackToAnEmptyMemoryStoreAndReportsIt) {
-    GetParam().make(path_);
-    auto store = openStore();
-    EXPECT_FALSE(store->isPersistent());
-    EXPECT_NE(store->problem(), "");
-
-    std::vector<std::string> told;
-    store->setProblemObserver([&told](const std::string& problem) { told.push_back(problem); });
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find(path_), std::string::npos);
-
-    EXPECT_EQ(store->getIntegerForKey("livesCountKey", 5), 5);
-    EXPECT_TRUE(store->setIntegerForKey("livesCountKey", 3));
-    EXPECT_EQ(store->getIntegerForKey("livesCountKey", 5), 3);
-    EXPECT_TRUE(store->setDataForKey("gameDataKey", bytesFromString("{}")));
-    EXPECT_EQ(store->getDataForKey("gameDataKey", {}), bytesFromString("{}"));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnusableStoreTest,
-    ::testing::Values(
-        UnusableFile{"Garbage",
-                     [](const std::string& path) {
-                         std::ofstream(path, std::ios::binary)
-                             << std::string(8192, '\x5a') << "not a database";
-                     }},
-        UnusableFile{"DamagedPages",
-                     [](const std::string& path) {
-                         {
-                             auto store = KeyValueStore::open(path);
-                             for (int i = 0; i < 400; ++i) {
-                                 store->setStringForKey("key" + std::to_string(i), std::string(200, 'v'));
-                             }
-                         }
-                         std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-                         file.seekp(4096);
-                         file << std::string(3000, '\x01');
-                     }},
-        UnusableFile{"Directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
-        UnusableFile{"MissingFolder",
-                     [](const std::string& path) {
-                         std::filesystem::remove_all(std::filesystem::path(path).parent_path());
-                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyValueStoreTest, SharedInstanceLivesInTheWritableDirectory) {
     FileUtils::instance().setWritablePath(directory_.path());

@@ -11,7 +11,7 @@ inline constexpr const char* monoFont = "/usr/share/fonts/truetype/dejavu/DejaVu
 
 #ifdef QM_FONT_DIR
 inline constexpr const char* gameFont = QM_FONT_DIR "/Bangers.ttf";
-inline constexpr const char* gameFallbackFont = QM_FONT_DIR "/Oswald-Bold.ttf";
+inline constexpr const char* gameFallbackFont = QM_FONT_DIR "/FiraSansExtraCondensed-BlackItalic.woff";
 #endif
 
 }  // namespace engine::test

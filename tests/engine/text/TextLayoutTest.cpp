@@ -86,6 +86,42 @@ TEST_F(TextLayoutTest, CyrillicComesFromTheFallbackOnlyWhereTheFontLacksIt) {
     EXPECT_EQ(layout.glyphs[2].face->path(), latinOnlyFont);
 }
 
+// A face whose lower case is capitals gets capitals from its fallback as well; an ordinary face keeps the
+// case of the text.
+TEST_F(TextLayoutTest, AFaceOfCapitalsGetsCapitalsFromItsFallback) {
+    struct Case {
+        const char* font;
+        const char* fallback;
+        bool capitals;
+    };
+    std::vector<Case> cases = {{latinOnlyFont, fallbackFont, false}};
+#ifdef QM_FONT_DIR
+    cases.push_back({test::gameFont, test::gameFallbackFont, true});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font);
+        FontLibrary::instance().setFallbackFonts({c.fallback});
+        auto face = FontLibrary::instance().face(c.font);
+        auto fallback = FontLibrary::instance().face(c.fallback);
+        ASSERT_TRUE(face && fallback);
+        EXPECT_EQ(face->drawsLowerCaseAsCapitals(), c.capitals);
+        EXPECT_FALSE(fallback->drawsLowerCaseAsCapitals());
+        TextStyle style;
+        style.fontFile = c.font;
+        style.fontSize = 20;
+        const std::u32string small = U"ёжй";
+        const std::u32string capital = U"ЁЖЙ";
+        TextLayout layout = layoutText("ёжй ЁЖЙ", style);
+        ASSERT_EQ(layout.glyphs.size(), 6u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(layout.glyphs[i].face, fallback.get());
+            EXPECT_EQ(layout.glyphs[i].codepoint, small[i]) << "the text itself is kept";
+            EXPECT_EQ(layout.glyphs[i].index, fallback->glyphIndex(c.capitals ? capital[i] : small[i]));
+            EXPECT_EQ(layout.glyphs[i + 3].index, fallback->glyphIndex(capital[i]));
+        }
+    }
+}
+
 // Greedy wrapping: no line exceeds the width, and no line could have taken the next word as well.
 TEST_F(TextLayoutTest, WrappedLinesAreFullButNeverTooWide) {
     std::vector<std::pair<std::string, std::string>> fonts = {{latinOnlyFont, fallbackFont},

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/engine/text/TestFonts.h"
 
 namespace engine {
@@ -68,6 +71,51 @@ TEST(TextRasterizer, PixelScaleMultipliesTheBitmapNotThePointSize) {
     for (size_t i = 3; i < four.image.rgba.size(); i += 4)
         inked += four.image.rgba[i] > 128;
     EXPECT_GT(inked, 100);
+}
+
+// Accents over capitals, a cedilla below and a fallback face taller than the label's own all reach past
+// the line box; the bitmap grows to hold them, so the outermost rows and columns stay clear of ink.
+TEST(TextRasterizer, NoMarkIsClipped) {
+    struct Case {
+        const char* font;
+        const char* fallback;
+    };
+    std::vector<Case> cases = {{test::latinOnlyFont, test::fallbackFont}};
+#ifdef QM_FONT_DIR
+    cases.push_back({test::gameFont, test::gameFallbackFont});
+#endif
+    const char* texts[] = {"ЁЙ ÄÖÜ", "ÉÈ ÑÇ ÃÕ", "ёй äöü éè ñç ãõ"};
+    for (const Case& c : cases) {
+        FontLibrary::instance().setFallbackFonts({c.fallback});
+        for (const char* text : texts) {
+            for (const bool fixedBox : {false, true}) {
+                SCOPED_TRACE(std::string(c.font) + " / " + text + (fixedBox ? " in a short box" : ""));
+                TextStyle style;
+                style.fontFile = c.font;
+                style.fontSize = 22;
+                if (fixedBox)
+                    style.dimensions = Size(40, 12);  // narrower and lower than the text
+                TextEffects effects;
+                effects.outline = true;
+                effects.outlineWidth = 1;
+                RasterizedText raster = rasterizeText(layoutText(text, style), style.fontSize, effects, 2.0f);
+                const Image& image = raster.image;
+                ASSERT_GT(image.width, 0);
+                int inked = 0;
+                for (int y = 0; y < image.height; ++y) {
+                    for (int x = 0; x < image.width; ++x) {
+                        if (at(image, x, y).a == 0)
+                            continue;
+                        ++inked;
+                        const bool edge = x == 0 || y == 0 || x == image.width - 1 || y == image.height - 1;
+                        ASSERT_FALSE(edge) << "ink at the edge, " << x << ", " << y;
+                    }
+                }
+                EXPECT_GT(inked, 200);
+            }
+        }
+    }
+    FontLibrary::instance().setFallbackFonts({});
 }
 
 TEST(TextRasterizer, NothingToDrawGivesAnEmptyImage) {

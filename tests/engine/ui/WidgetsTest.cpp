@@ -138,7 +138,7 @@ TEST_F(WidgetsTest, ButtonTitleIsADirectlyStyledLabelCentredOnTheButton) {
     button->setTitleColor({255, 0, 0});
     Label* title = button->getTitleLabel();
     EXPECT_EQ(title->getString(), "Play");
-    EXPECT_EQ(title->getColor(), Color3B(255, 0, 0));
+    EXPECT_EQ(title->getColor(), (Color3B{255, 0, 0}));
     EXPECT_EQ(title->getPosition(), Vec2(50, 20));
     EXPECT_GT(title->getContentSize().width, 0);
 }

@@ -77,7 +77,7 @@ class SoundManagerTest : public game_testing::GameTest {
     engine::RecordingAudioEngine* audio_ = nullptr;
 };
 
-TEST_F(SoundManagerTest, StartUpPreloadsBothMusicTracksAndReadsTheSwitches) {
+TEST_F(SoundManagerTest, StartUpPreloadsTheMusicTracksAndReadsTheSwitches) {
     UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::musicOn, 0);
     SoundManager* manager = SoundManager::getInstance();
     EXPECT_TRUE(manager->getSoundOn());
@@ -87,7 +87,8 @@ TEST_F(SoundManagerTest, StartUpPreloadsBothMusicTracksAndReadsTheSwitches) {
         if (call.kind == Call::Kind::Preload)
             preloaded.push_back(call.file);
     }
-    EXPECT_EQ(preloaded, (std::vector<std::string>{"music_home.ogg", "music_game.ogg"}));
+    EXPECT_EQ(preloaded,
+              (std::vector<std::string>{"music_home.ogg", "music_game.ogg", "music_task_boss.ogg"}));
 }
 
 TEST_F(SoundManagerTest, NoPreloadWhenTheAudioOutputCannotOpen) {
@@ -130,6 +131,11 @@ TEST_F(SoundManagerTest, MusicOffOnlyRemembersTheTrackAndSwitchingOnFadesItIn) {
     const int track = loopedTrack();
     ASSERT_NE(track, -1);
     EXPECT_EQ(audio_->playing().at(track).file, "music_game.ogg");
+    for (const Call& call : audio_->calls()) {
+        if (call.kind == Call::Kind::Play) {
+            EXPECT_FLOAT_EQ(call.volume, 0.0f) << "the track starts where its fade begins";
+        }
+    }
     for (int i = 0; i < 5; ++i)
         tick();
     tick();

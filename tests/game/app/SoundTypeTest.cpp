@@ -22,7 +22,8 @@ TEST(SoundTypeTest, FilesAndVolumes) {
         EXPECT_EQ(soundTypeFilename(static_cast<SoundType>(value)), file) << value;
         EXPECT_FLOAT_EQ(soundTypeVolume(static_cast<SoundType>(value)), volume) << value;
     }
-    EXPECT_EQ(soundTypePreloadList(), (std::vector<SoundType>{SoundType::musicHome, SoundType::musicGame}));
+    EXPECT_EQ(soundTypePreloadList(),
+              (std::vector<SoundType>{SoundType::musicHome, SoundType::musicGame, SoundType::musicTaskBoss}));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
+#include "game/app/DebugLog.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
 #include "game/words/services/PlayServicesHelper.h"
@@ -132,6 +135,38 @@ TEST_F(UserInfoManagerTest, ANeverAnsweringServiceStillEndsTheRestore) {
     EXPECT_EQ(manager->gameData()->getLevel(), 4);
 }
 
+TEST_F(UserInfoManagerTest, ALateCloudRecordIsTakenOnlyWhenItIsFurther) {
+    struct Case {
+        int cloudLevel;
+        bool taken;
+    };
+    for (const Case& each : {Case{9, true}, Case{4, false}, Case{3, false}}) {
+        SCOPED_TRACE(each.cloudLevel);
+        UserInfoManager::resetInstance();
+        storeLocal(R"({"level":4})");
+        UserInfoManager* manager = UserInfoManager::getInstance();
+        manager->loadGameDataAsync(nullptr);
+        plugin().setListener(nullptr);
+        drain();
+        clock_->advanceSeconds(PlayServicesHelper::ANSWER_TIMEOUT_SECONDS);
+        drain();
+        ASSERT_EQ(manager->gameData()->getLevel(), 4);
+
+        std::vector<std::string> told;
+        RecordingListener money(told, "money");
+        manager->setGameDataListener(GameDataListener::money, &money);
+        const std::string contents = R"({"level":)" + std::to_string(each.cloudLevel) + R"(,"coins":7})";
+        const engine::SavedGame game{"other", engine::bytesFromString(contents), 100'000};
+        manager->playServicesHelper()->onLoadGameData(&game, "");
+        manager->playServicesHelper()->onLoadGameData(nullptr, "");
+        EXPECT_EQ(manager->takeLateCloudRecord(), each.taken);
+        EXPECT_EQ(manager->gameData()->getLevel(), each.taken ? each.cloudLevel : 4);
+        EXPECT_EQ(told.size(), each.taken ? 1u : 0u);
+        EXPECT_FALSE(manager->takeLateCloudRecord()) << "a record is offered once";
+        manager->setGameDataListener(GameDataListener::money, nullptr);
+    }
+}
+
 TEST_F(UserInfoManagerTest, GoingToTheBackgroundStoresAndUploads) {
     std::vector<std::string> told;
     restore(told);
@@ -149,6 +184,44 @@ TEST_F(UserInfoManagerTest, GoingToTheBackgroundStoresAndUploads) {
     engine::Bytes uploaded;
     ASSERT_TRUE(engine::FileUtils::readFile(savedGameFile, uploaded));
     EXPECT_EQ(uploaded, manager->gameData()->getData());
+}
+
+// A store file that cannot be read is the first launch of a fresh store: the cloud copy is taken, and the
+// next save lasts.
+TEST_F(UserInfoManagerTest, ADamagedStoreIsReportedAndTheCloudRecordLastsInAFreshOne) {
+    const std::string folder = engine::FileUtils::instance().getWritablePath();
+    relaunch();
+    std::ofstream(folder + engine::KeyValueStore::kFileName, std::ios::binary) << std::string(5000, '\x5a');
+    putSavedGame("other_device", R"({"level":7,"coins":70})", 100'000);
+    std::vector<std::string> logged;
+    setDebugLogSink(
+        [&logged](const std::string& tag, const std::string& text) { logged.push_back(tag + ": " + text); });
+
+    std::vector<std::string> told;
+    EXPECT_EQ(restore(told), 1);
+    setDebugLogSink(nullptr);
+    EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), 7);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("KeyValueStore: key-value store " + folder), std::string::npos) << logged[0];
+    std::vector<engine::AnalyticsRecord> reported;
+    for (const auto& event : events()) {
+        if (event.category == "ImpossibleError")
+            reported.push_back(event);
+    }
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].action, "KeyValueStore");
+    EXPECT_NE(reported[0].label.find("was damaged"), std::string::npos) << reported[0].label;
+
+    UserInfoManager::getInstance()->saveGameData(false);
+    relaunch();
+    GameData stored;
+    ASSERT_TRUE(stored.loadFromData(engine::bytesFromString(storedLocal())));
+    EXPECT_EQ(stored.getLevel(), 7);
+    EXPECT_EQ(stored.getInt(GameDataType::coins), 70);
+    int damagedCopies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        damagedCopies += entry.path().filename().string().rfind("keyvalue.db.damaged-", 0) == 0;
+    EXPECT_EQ(damagedCopies, 1);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// Every fuzz body replayed over its committed corpus and random variations of it, in every build.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 namespace {
 
 using Input = std::vector<uint8_t>;
-using Body = void (*)(const uint8_t*, size_t);
 
 constexpr int RANDOM_INPUTS = 4000;
 constexpr auto RANDOM_TIME_BUDGET = std::chrono::seconds(3);
@@ -34,11 +34,14 @@ std::vector<Input> corpus(const std::string& target) {
     return inputs;
 }
 
-// A corpus entry with a few random byte flips, insertions, deletions and splices of JSON tokens.
+// A corpus entry with a few random byte flips, insertions, deletions and splices of JSON and text tokens.
 Input mutate(const std::vector<Input>& seeds, std::mt19937& random) {
     static const std::vector<std::string> tokens = {
-        "{",  "}",  "[",  "]",    ",",     ":", "\"",        "\\",   "%",
-        "%d", "%s", "%n", "null", "1e400", "-", "\"level\"", "\xD0", std::string(1, '\0')};
+        "{",          "}",           "[",    "]",         ",",    ":",
+        "\"",         "\\",          "%",    "%d",        "%s",   "%n",
+        "null",       "1e400",       "-",    "\"level\"", "\xD0", std::string(1, '\0'),
+        "\n",         "\r\n",        "*",    " ",         "ё",    "\xED\xA0\x80",
+        "2147483647", "-2147483648", "true", "\n---\n"};
     Input input = seeds[random() % seeds.size()];
     const int edits = 1 + static_cast<int>(random() % 8);
     for (int i = 0; i < edits; ++i) {
@@ -64,26 +67,36 @@ Input mutate(const std::vector<Input>& seeds, std::mt19937& random) {
     return input;
 }
 
-void replay(const std::string& target, Body body) {
-    const std::vector<Input> seeds = corpus(target);
-    ASSERT_FALSE(seeds.empty()) << target;
-    for (const Input& input : seeds)
-        body(input.data(), input.size());
+class FuzzReplayTest : public ::testing::Test {
+  public:
+    FuzzReplayTest(std::string target, FuzzBody body) : target_(std::move(target)), body_(body) {}
 
-    std::mt19937 random(20261227);
-    const auto deadline = std::chrono::steady_clock::now() + RANDOM_TIME_BUDGET;
-    for (int i = 0; i < RANDOM_INPUTS && std::chrono::steady_clock::now() < deadline; ++i) {
-        const Input input = mutate(seeds, random);
-        body(input.data(), input.size());
+    void TestBody() override {
+        const std::vector<Input> seeds = corpus(target_);
+        ASSERT_FALSE(seeds.empty()) << target_;
+        for (const Input& input : seeds)
+            body_(input.data(), input.size());
+
+        std::mt19937 random(20261227);
+        const auto deadline = std::chrono::steady_clock::now() + RANDOM_TIME_BUDGET;
+        for (int i = 0; i < RANDOM_INPUTS && std::chrono::steady_clock::now() < deadline; ++i) {
+            const Input input = mutate(seeds, random);
+            body_(input.data(), input.size());
+        }
     }
-}
 
-TEST(FuzzReplayTest, GameDataReader) {
-    replay("game_data_reader", fuzzGameDataReader);
-}
-
-TEST(FuzzReplayTest, LocalizationLoader) {
-    replay("localization_loader", fuzzLocalizationLoader);
-}
+  private:
+    std::string target_;
+    FuzzBody body_;
+};
 
 }  // namespace
+
+// Each body becomes the test FuzzReplayTest.<name>.
+bool registerFuzzTarget(const char* name, FuzzBody body) {
+    const std::string target = name;
+    ::testing::RegisterTest(
+        "FuzzReplayTest", name, nullptr, nullptr, __FILE__, __LINE__,
+        [target, body]() -> ::testing::Test* { return new FuzzReplayTest(target, body); });
+    return true;
+}

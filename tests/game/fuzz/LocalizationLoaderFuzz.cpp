@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <string>
 #include <unordered_map>
 
@@ -8,12 +7,10 @@
 
 // Any localisation file is either taken as a flat object of texts or refused with the old texts
 // kept; every text it brings can then be used as a format without harm.
-void fuzzLocalizationLoader(const uint8_t* data, size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+QM_FUZZ_TARGET(localization_loader) {
     std::unordered_map<std::string, std::string> texts = {{"OLD", "kept"}};
-    if (!localizationTextsFromJson(text, texts)) {
-        if (texts.size() != 1 || texts.at("OLD") != "kept")
-            std::abort();
+    if (!localizationTextsFromJson(fuzzText(data, size), texts)) {
+        fuzzRequire(texts.size() == 1 && texts.at("OLD") == "kept", "a refused file keeps the old texts");
         return;
     }
     for (const auto& [key, value] : texts) {

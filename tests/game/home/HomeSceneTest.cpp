@@ -25,6 +25,7 @@
 #include "game/progress/RubyAdAlert.h"
 #include "game/words/LanguageManager.h"
 #include "game/words/services/AdManager.h"
+#include "game/words/services/PlayServicesHelper.h"
 #include "tests/game/home/HomeTest.h"
 #include "tests/game/support/VideoNetworks.h"
 
@@ -220,6 +221,22 @@ TEST_F(HomeSceneTest, PlayWithALifeOpensALevelAndWithoutOneOnlyNudges) {
     advance(3);
     EXPECT_EQ(director().getRunningScene(), home_);
     EXPECT_EQ(home_->getPlayButton()->getTitleText(), "4");
+}
+
+TEST_F(HomeSceneTest, AnArrivalTakesACloudRecordThatCameAfterTheRestore) {
+    quietArrivals();
+    openHome();
+    tap(home_->getPlayButton()->getPosition());
+    advance(3);
+    ASSERT_EQ(director().getRunningScene(), level_);
+    const engine::SavedGame game{"other", engine::bytesFromString(R"({"level":12})"), 100'000};
+    PlayServicesHelper* cloud = UserInfoManager::getInstance()->playServicesHelper();
+    cloud->onLoadGameData(&game, "");
+    cloud->onLoadGameData(nullptr, "");
+    level_->popAnimated();
+    advance(3);
+    EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), 12);
+    EXPECT_EQ(home_->getPlayButton()->getTitleText(), "12");
 }
 
 TEST_F(HomeSceneTest, ThePlusButtonOffersLivesOnlyAtNoLivesAndNeverOverAnotherAlert) {

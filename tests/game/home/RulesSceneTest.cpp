@@ -91,8 +91,8 @@ TEST_F(RulesSceneTest, RuleTextsInTheInterfaceLanguage) {
     }
     EXPECT_EQ(
         ruleItemText(RuleItem::HINTS),
-        "Stuck? Try a hint:\n'Joker' adds a tile that stands for any letter.\n'Word' types a whole word for "
-        "you.\n'New letters' gives every free tile a new letter.\nSet bonuses give free hints in every "
+        "Stuck? Try a hint:\n“Joker” adds a tile that stands for any letter.\n“Word” types a whole word for "
+        "you.\n“New letters” gives every free tile a new letter.\nSet bonuses give free hints in every "
         "level.");
     EXPECT_EQ(ruleItemAnalyticsName(RuleItem::HINTS), "ruleHints");
 }

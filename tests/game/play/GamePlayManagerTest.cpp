@@ -419,21 +419,29 @@ TEST_F(WordHintsTest, OverlappingCollectionsKeepTheirOwnCounts) {
     EXPECT_EQ(answers, (std::vector<std::vector<std::string>>{{"act"}, {"act"}}));
 }
 
-TEST_F(WordHintsTest, ALateAnswerAfterARestartIsDropped) {
+TEST_F(WordHintsTest, ALateAnswerAfterARestartAnswersOnceWithNoWords) {
     composeLevel13();
+    task(0)->answerAtOnce = false;
     task(1)->answerAtOnce = false;
-    int answers = 0;
-    manager()->getWordHints({}, [&answers](const std::vector<std::string>&) { ++answers; });
-    engine::RefPtr<ScriptedTask> waiting(task(1));
+    std::vector<std::vector<std::string>> answers;
+    const auto record = [&answers](const std::vector<std::string>& words) { answers.push_back(words); };
+    manager()->getWordHints({}, record);
+    engine::RefPtr<ScriptedTask> first(task(0));
+    engine::RefPtr<ScriptedTask> second(task(1));
+    first->hintWords = {"cat"};
+    second->hintWords = {"cat"};
     manager()->config(1);
-    waiting->answerHints(0);
-    EXPECT_EQ(answers, 0);
+    first->answerHints(0);
+    second->answerHints(0);
+    EXPECT_EQ(answers, (std::vector<std::vector<std::string>>{{}}))
+        << "the words belong to no board any more";
 
     task(1)->answerAtOnce = false;
-    manager()->getWordHints({}, [&answers](const std::vector<std::string>&) { ++answers; });
+    manager()->getWordHints({}, record);
     manager()->reset();
     task(1)->answerHints(0);
-    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(answers.back().empty());
 }
 
 TEST_F(WordHintsTest, HintCellsOfUnfinishedTasksThenAllBarriers) {

@@ -80,8 +80,8 @@ TEST_F(GamePlayTipsTest, LevelOneShowsItsTwoTipsOnceAndTheTilesTipWhereTheTilesA
     GamePlayManager::getInstance()->config(1);
     const std::vector<TextTipData> first = tips()->gameNodeTipsForLevel(1);
     ASSERT_EQ(first.size(), 3u);
-    EXPECT_EQ(first[0].text, LanguageManager::getString("GAME_TIP_ENTER_WORD") + ", " +
-                                 LanguageManager::getString("GAME_RULE_MAIN_TEXT"));
+    EXPECT_EQ(first[0].text,
+              "Tap here to enter your word. Make words of 3 or more letters to finish the level's tasks.");
     EXPECT_EQ(first[0].worldPosition, engine::Vec2(1, -1));
     EXPECT_EQ(first[1].text, LanguageManager::getString("GAME_TIP_WORD_COUNT_LIMIT"));
     EXPECT_EQ(first[2].text, taskTypeDescription(TaskType::Tiles));
@@ -104,10 +104,8 @@ TEST_F(GamePlayTipsTest, TheFirstRecordedTipIsStoredExactly) {
 TEST_F(GamePlayTipsTest, LevelTwoShowsTheThreeHintTipsInOrder) {
     const std::vector<TextTipData> list = tips()->gameNodeTipsForLevel(2);
     ASSERT_GE(list.size(), 3u);
-    const std::string word = LanguageManager::getString("HINT_ONE") + " \"" + hintTypeName(HintType::word) +
-                             "\" " + hintTypeDescription(HintType::word);
     EXPECT_EQ(list[0].text, gameTipTypeText(GameTipType::anyLetterHint));
-    EXPECT_EQ(list[1].text, word);
+    EXPECT_EQ(list[1].text, "The “Word” hint types a whole word for you.");
     EXPECT_EQ(list[2].text, gameTipTypeText(GameTipType::refreshLettersHint));
     // Gold, the kind first met in level 2, has no object on a board here: recorded, not shown.
     EXPECT_EQ(list.size(), 3u);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/app/NodeFactory.h"
 #include "game/play/LetterNodeContainer.h"
 #include "game/words/LettersManager.h"
@@ -33,9 +37,13 @@ TEST_F(LetterNodeTest, TileIsBuiltOnTheLetterBackgroundWithItsLabel) {
     EXPECT_EQ(node->getLetterLabel()->getPosition(), engine::Vec2(0.45f * 34, 17));
     EXPECT_EQ(node->getLetterLabel()->getColor(), kBlack);
     EXPECT_EQ(node->getDisappearSprite()->getParent(), nullptr);
-    node->setLetter("ж");
-    EXPECT_EQ(node->getLetter(), "ж");
-    EXPECT_EQ(node->getLetterLabel()->getString(), "ж");
+    // The tile shows the capital of its letter; one letter stays one, "ß" included.
+    for (const auto& [letter, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"ж", "Ж"}, {"ё", "Ё"}, {"ß", "ẞ"}, {"ç", "Ç"}, {"q", "Q"}, {"É", "É"}}) {
+        node->setLetter(letter);
+        EXPECT_EQ(node->getLetter(), letter);
+        EXPECT_EQ(node->getLetterLabel()->getString(), shown);
+    }
 }
 
 TEST_F(LetterNodeTest, SelectingPlaysTheTouchSoundAndPulsesDeselectingIsSilent) {
@@ -73,7 +81,7 @@ TEST_F(LetterNodeTest, ResetClearsTheLetterButTheLabelKeepsItsText) {
     playedSounds();
     node->reset();
     EXPECT_EQ(node->getLetter(), "");
-    EXPECT_EQ(node->getLetterLabel()->getString(), "c");
+    EXPECT_EQ(node->getLetterLabel()->getString(), "C");
     EXPECT_FALSE(node->getSelected());
     EXPECT_FALSE(node->destroyed());
     EXPECT_FLOAT_EQ(node->getScale(), 1);
@@ -122,7 +130,7 @@ TEST_F(LetterNodeTest, RefreshFlipsToTheGivenLetterAtTheHalfTurn) {
     EXPECT_EQ(node->getLetter(), "f");
     run(0.06f);
     EXPECT_EQ(node->getLetter(), "g");
-    EXPECT_EQ(node->getLetterLabel()->getString(), "g");
+    EXPECT_EQ(node->getLetterLabel()->getString(), "G");
     run(0.11f);
     EXPECT_NEAR(std::fmod(node->getRotation(), 360.0f), 0, 0.01f);
 

@@ -71,6 +71,10 @@ class ScriptedTask : public BaseTask {
     engine::Node* createTaskIcon() override { return nullptr; }
     std::vector<GamePos> positions() override { return cells; }
     float gameResultAlertDelay(float fall) override { return alertDelay; }
+    void gameNodesFallingFinished() override {
+        if (afterFalls)
+            afterFalls();
+    }
 
     void log(const std::string& call) {
         if (calls != nullptr)
@@ -92,6 +96,8 @@ class ScriptedTask : public BaseTask {
     std::vector<GamePos> hintCells;
     std::vector<GamePos> cells;
     float alertDelay = 0;
+    // Runs when the board has settled after a word, as a spreading cover does.
+    std::function<void()> afterFalls;
 };
 
 // A barrier of any kind whose answers the test sets.

@@ -224,6 +224,12 @@ TEST_F(DailyQuestTest, AStoredProgressAboveItsTargetIsNeverCompleted) {
     EXPECT_EQ(quests()->getRewardCount(), 0);
     report(DailyQuestType::defeatBosses, 1);
     EXPECT_EQ(quests()->getValue(DailyQuestType::defeatBosses), 6);
+
+    DailyQuestManager::resetInstance();
+    store(record(200, {{2147483647, false}}));
+    report(DailyQuestType::levelComplete, 1);
+    EXPECT_EQ(quests()->getValue(DailyQuestType::levelComplete), 2147483647) << "no overflow";
+    EXPECT_FALSE(quests()->isQuestCompleted(DailyQuestType::levelComplete));
 }
 
 }  // namespace

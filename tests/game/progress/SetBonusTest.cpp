@@ -63,25 +63,25 @@ TEST_F(SetBonusTest, BonusesDescribeThemselves) {
         const char* text;
     };
     const std::vector<Case> cases{
-        {SetBonusType::LETTER_HINTS, 1, "1 hint 'Joker' every level"},
-        {SetBonusType::WORD_HINTS, 2, "2 hints 'Word' every level"},
-        {SetBonusType::REFRESH_HINTS, 1, "1 hint 'New letters' every level"},
+        {SetBonusType::LETTER_HINTS, 1, "1 hint “Joker” every level"},
+        {SetBonusType::WORD_HINTS, 2, "2 hints “Word” every level"},
+        {SetBonusType::REFRESH_HINTS, 1, "1 hint “New letters” every level"},
         {SetBonusType::COINS, 0.05f, "+5% coins"},
         {SetBonusType::LIVES_RECOVERY, 0.05f, "+5% faster lives"},
         {SetBonusType::EXTRA_WORDS, 1, "+1 move every level"},
         {SetBonusType::RUBIES_EVERY_LEVEL, 3, "+3 rubies every level"},
         {SetBonusType::RUBIES_FIRST_TRY, 1, "+1 ruby for a first-try win"},
-        {SetBonusType::CONTINUE_LEVEL, 10800, "Free continue every 3 hours"},
-        {SetBonusType::CONTINUE_LEVEL, 3600, "Free continue every 1 hour"},
+        {SetBonusType::CONTINUE_LEVEL, 10800, "Free continue, renewed after 3 hours"},
+        {SetBonusType::CONTINUE_LEVEL, 3600, "Free continue, renewed after 1 hour"},
         {SetBonusType::none, 1, ""},
         {static_cast<SetBonusType>(10), 1, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(setBonusTypeDescription(c.type, c.value), c.text);
     EXPECT_EQ(equipmentSetBonuses(EquipmentSet::BEGINNER).front().description(),
-              "1 hint 'Joker' every level");
+              "1 hint “Joker” every level");
     EXPECT_EQ(equipmentSetBonuses(EquipmentSet::ENGINEER).back().description(),
-              "Free continue every 3 hours");
+              "Free continue, renewed after 3 hours");
 }
 
 TEST(SetBonusTypes, OnlyTheHintKindsGrantHints) {

@@ -24,7 +24,7 @@ class PlayGamesTest : public GameTest {
         engine::Device::instance().setLanguageOverride("en");
         writeResource(
             "localization/en.json",
-            R"({"HOME_CHARACTER_HELLO_PHRASE":"Hello, ","HOME_CHARACTER_CLOUD_SAVE_ANDROID":"No cloud"})");
+            R"({"HOME_CHARACTER_HELLO_PHRASE":"Hello, %s!","HOME_CHARACTER_CLOUD_SAVE_ANDROID":"No cloud"})");
         plugin().signOut();
         plugin().setOffline(false);
         plugin().setDisplayName("Ann");

@@ -94,7 +94,7 @@ TEST_F(AlertsTest, AlertSlidesInAndOutOnItsLayer) {
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getTag(), -11000);
     EXPECT_EQ(layer->getLocalZOrder(), 20000);
-    EXPECT_EQ(layer->getBackgroundLayer()->getColor(), engine::Color3B(0, 0, 0));
+    EXPECT_EQ(layer->getBackgroundLayer()->getColor(), (engine::Color3B{0, 0, 0}));
     EXPECT_EQ(layer->getBackgroundLayer()->getOpacity(), 200);
     EXPECT_FLOAT_EQ(alert->getPositionY(), 480 + height / 2 + 20);
     EXPECT_TRUE(alert->getInProgress());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/app/ActionAlert.h"
 #include "game/app/BaseButton.h"
 #include "game/app/ModalNode.h"
@@ -149,6 +151,41 @@ TEST_F(WidgetsTest, MoneyIsCountedInTheLiveRecord) {
     record->setInt(GameDataType::coins, 7);
     money->refreshGameData();
     EXPECT_EQ(money->getCount(MoneyType::coins), 7);
+}
+
+TEST_F(WidgetsTest, ExtremeStoredCountsStayWithinRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int stored;
+        int added;
+        int expected;
+    };
+    MoneyManager* money = MoneyManager::getInstance();
+    GameData* record = UserInfoManager::getInstance()->gameData();
+    for (const Case& each : {Case{kMax, 100, kMax}, Case{kMax - 5, 3, kMax - 2}, Case{kMin, -1, kMin}}) {
+        SCOPED_TRACE(each.stored);
+        record->setInt(GameDataType::coins, each.stored);
+        money->refreshGameData();
+        money->add(MoneyType::coins, each.added);
+        EXPECT_EQ(money->getCount(MoneyType::coins), each.expected);
+        EXPECT_EQ(record->getInt(GameDataType::coins), each.expected);
+    }
+    record->setInt(GameDataType::ruby, 3);
+    money->refreshGameData();
+    EXPECT_FALSE(money->spend(MoneyType::ruby, kMax));
+    EXPECT_EQ(money->getCount(MoneyType::ruby), 3);
+
+    // The count-up to the largest count ends there.
+    record->setInt(GameDataType::coins, kMax - 2);
+    money->refreshGameData();
+    MoneyNode* panel = MoneyNode::create();
+    panel->setType(MoneyType::coins);
+    scene->addChild(panel);
+    money->add(MoneyType::coins, 10);
+    panel->refreshAnimated(0.3f);
+    step(0.4f);
+    EXPECT_EQ(panel->getCountLabel()->getString(), std::to_string(kMax));
 }
 
 TEST_F(WidgetsTest, PanelsReportTapsOnlyInsideAndCountUp) {

@@ -90,8 +90,41 @@ TEST_F(CloudWordsManagerTest, CarriageReturnsAtLineEndsAreDroppedAndEmptyLinesKe
     reload();
     EXPECT_EQ(readCache(Language::en), "stol\nstom\n");
     EXPECT_EQ(manager()->checkWord(Language::en, "stol"), "stol");
-    EXPECT_EQ(manager()->checkWord(Language::ru, ""), "") << "the empty middle entry is the match";
+    EXPECT_EQ(readCache(Language::ru), "stol\n\nstom") << "the empty line is kept";
+    EXPECT_EQ(manager()->checkWord(Language::ru, "stol"), "stol");
     EXPECT_EQ(manager()->checkWord(Language::ru, "stom"), "stom");
+}
+
+TEST_F(CloudWordsManagerTest, BadLinesAreSkippedAndCountedTheRestIsKept) {
+    setWordsAddress(url("/words/mixed"));
+    reload();
+    EXPECT_EQ(manager()->loadedCount(), 6);
+    EXPECT_EQ(readCache(Language::en), "stol\nstom\n");
+    EXPECT_EQ(manager()->checkWord(Language::en, "stom"), "stom");
+    EXPECT_EQ(manager()->checkWord(Language::en, "<b>"), "");
+    const auto sent = events();
+    ASSERT_EQ(sent.size(), 6u);
+    for (const auto& event : sent) {
+        EXPECT_EQ(event.category, "Error");
+        EXPECT_EQ(event.action, "cloudWordsSkippedLines");
+        EXPECT_EQ(event.value, 2);
+    }
+}
+
+TEST_F(CloudWordsManagerTest, ARefusedListIsAskedForAgainOnlyInTheNextPeriod) {
+    setWordsAddress(url("/words/two"));
+    setWordsAddress(Language::fr, url("/words/html"));
+    reload();
+    EXPECT_EQ(manager()->loadedCount(), 5);
+    ASSERT_EQ(events().size(), 1u);
+    EXPECT_EQ(events()[0].action, "cloudWordsRefused");
+    EXPECT_EQ(events()[0].label, "fr");
+
+    reload();
+    EXPECT_EQ(server_.requestsServed(), 6) << "a refused list is no reason for a new batch";
+    clock_->advanceSeconds(43201);
+    reload();
+    EXPECT_EQ(server_.requestsServed(), 12);
 }
 
 TEST_F(CloudWordsManagerTest, EveryBadReplyFallsBackToTheCachedFile) {
@@ -280,21 +313,30 @@ TEST_F(CloudWordsManagerTest, StoredOffersOfTheWrongShapeAreSkipped) {
     }
 }
 
-TEST(CloudWordsListCheckTest, OnlyPlainWordListsPass) {
-    const std::vector<std::pair<std::string, bool>> cases = {
-        {"stol\nstom\n", true},
-        {"кот\nёж", true},
-        {"a\n\nb\n", true},
-        {"", false},
-        {"<html>\n", false},
-        {"two words\n", false},
-        {"tab\there\n", false},
-        {std::string("nul\0byte\n", 9), false},
-        {std::string("bad\xc3\n", 5), false},
-        {std::string("st\xed\xa0\x80\n", 6), false},
+TEST(CloudWordsListCheckTest, OnlyPlainWordLinesAreKept) {
+    struct Case {
+        std::string text;
+        std::string kept;
+        int skipped;
     };
-    for (const auto& [text, plausible] : cases)
-        EXPECT_EQ(cloudWordsLookLikeWordList(text), plausible) << text;
+    const std::vector<Case> cases = {
+        {"stol\nstom\n", "stol\nstom\n", 0},
+        {"кот\nёж", "кот\nёж", 0},
+        {"a\n\nb\n", "a\n\nb\n", 0},
+        {"", "", 0},
+        {"<html>\n", "", 1},
+        {"two words\nok\n", "ok\n", 1},
+        {"tab\there\nok", "ok", 1},
+        {"ok\nlast one", "ok\n", 1},
+        {std::string("nul\0byte\nok\n", 12), "ok\n", 1},
+        {std::string("bad\xc3\nok\n", 8), "ok\n", 1},
+        {std::string("st\xed\xa0\x80\n", 6), "", 1},
+    };
+    for (const Case& each : cases) {
+        int skipped = -1;
+        EXPECT_EQ(cloudWordsPlainLines(each.text, skipped), each.kept) << each.text;
+        EXPECT_EQ(skipped, each.skipped) << each.text;
+    }
     EXPECT_EQ(cloudWordsWithoutCarriageReturns("a\r\nb\r\nc\r"), "a\nb\nc");
     EXPECT_EQ(cloudWordsWithoutCarriageReturns("a\rb\n"), "a\rb\n");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,24 @@ inline std::vector<FixtureWord> fixtureWords() {
     return {{"kot", 0},  {"kat", 0},    {"kit", 1},     {"act", 1},   {"cat", 1},        {"tic", 1},
             {"tack", 1}, {"attack", 1}, {"taco", 1},    {"coast", 1}, {"cast", 1},       {"sack", 1},
             {"café", 1}, {"axb", 0},    {"o'clock", 0}, {"100%", 0},  {"back\\slash", 0}};
+}
+
+// checkWord answers as the reference rows: with no task, their first; with a task that only the rows from the
+// k-th on fit, the k-th (so the order holds for the first few rows); with no row, the downloaded list.
+inline void expectChecksAsLike(sqlite3* reference, const std::string& entered, size_t probes) {
+    DatabaseManager* dictionary = DatabaseManager::getInstance();
+    const std::vector<std::string> rows = likeAnswers(reference, entered);
+    dictionary->setCloudWordsLookup([](Language, const std::string& word) { return "cloud " + word; });
+    dictionary->setTaskFit({});
+    EXPECT_EQ(dictionary->checkWord(entered), rows.empty() ? "cloud " + entered : rows.front()) << entered;
+    for (size_t k = 1; k < std::min(rows.size(), probes); ++k) {
+        dictionary->setTaskFit([&rows, k](const std::string& word) {
+            return std::find(rows.begin() + static_cast<long>(k), rows.end(), word) != rows.end();
+        });
+        EXPECT_EQ(dictionary->checkWord(entered), rows[k]) << entered << ", row " << k;
+    }
+    dictionary->setTaskFit({});
+    dictionary->setCloudWordsLookup({});
 }
 
 // A resource root holding database/en.db, a writable directory, English as the game language and

@@ -81,7 +81,7 @@ class LanguageAlertTest : public ui_testing::UiTest {
 TEST_F(LanguageAlertTest, RowsShowTheSixLanguagesWithTheCurrentOneTicked) {
     LanguageAlert* alert = open(LanguagePart::game);
     EXPECT_EQ(alert->getContentSize(), engine::Size(260, 405)) << "400 rounded up to whole strips";
-    EXPECT_EQ(alert->getTitleLabel()->getString(), "Word language");
+    EXPECT_EQ(alert->getTitleLabel()->getString(), "Dictionary language");
     EXPECT_EQ(alert->getSelectedRow(), 3);
     EXPECT_EQ(ticks(alert), (std::vector<bool>{false, false, false, true, false, false}));
     const std::vector<std::string> names = {"Русский",   "English",  "Español",
@@ -151,6 +151,22 @@ TEST_F(LanguageAlertTest, OkWithTheCurrentLanguageSetsItAgain) {
     EXPECT_EQ(eventLines(), std::vector<std::string>{"LanguageGame pt"});
 }
 
+TEST_F(LanguageAlertTest, OnlyTheFirstAnswerActs) {
+    for (bool cancelFirst : {false, true}) {
+        SCOPED_TRACE(cancelFirst ? "cancel, then OK" : "OK twice");
+        LanguageAlert* alert = open(LanguagePart::game);
+        tapRow(alert, 4);
+        if (cancelFirst)
+            alert->cancelPressed();
+        else
+            alert->okPressed();
+        alert->okPressed();
+        advance(0.5f);
+        EXPECT_EQ(eventLines().size(), cancelFirst ? 0u : 1u);
+        LanguageManager::getInstance()->setLanguage(Language::pt, LanguagePart::game);
+    }
+}
+
 // The picker drawn by the real renderer over a scene, read back as a picture.
 class LanguageAlertPictureTest : public LanguageAlertTest {
   protected:
@@ -162,7 +178,7 @@ class LanguageAlertPictureTest : public LanguageAlertTest {
         LanguageAlertTest::SetUp();
         // The game font has no Cyrillic; the Russian row needs the fallback.
         engine::FontLibrary::instance().setFallbackFonts(
-            {std::string(QM_BUILT_ASSETS_DIR) + "/fonts/Oswald-Bold.ttf"});
+            {std::string(QM_BUILT_ASSETS_DIR) + "/fonts/FiraSansExtraCondensed-BlackItalic.woff"});
     }
     void TearDown() override {
         if (!gl_)

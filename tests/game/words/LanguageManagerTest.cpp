@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/platform/Device.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/words/LanguageManager.h"
@@ -93,8 +95,24 @@ TEST_F(LanguageManagerTest, PluralLookupFollowsTheInterfaceLanguage) {
     EXPECT_EQ(languagePartName(LanguagePart::game), "");
 }
 
+TEST_F(LanguageManagerTest, ValuesThatAreNoTextsAreSkippedAndCountedAtTheFirstLoadToo) {
+    setDeviceLanguage("es");
+    writeResource("localization/es.json",
+                  R"({"GAME_NAME":"Quillmoor ES","COUNT":3,"LIST":["a"],"K_ONE":"uno"})");
+    EXPECT_EQ(LanguageManager::getString("GAME_NAME"), "Quillmoor ES");
+    EXPECT_EQ(LanguageManager::getString("K_ONE"), "uno");
+    EXPECT_EQ(LanguageManager::getString("COUNT"), "");
+    const auto reported = events();
+    const auto problem = std::find_if(reported.begin(), reported.end(),
+                                      [](const auto& event) { return event.category == "Error"; });
+    ASSERT_NE(problem, reported.end());
+    EXPECT_EQ(problem->action, "localizationSkippedValues");
+    EXPECT_EQ(problem->label, "es");
+    EXPECT_EQ(problem->value, 2);
+}
+
 TEST_F(LanguageManagerTest, RefusedFilesLeaveThePreviousTextsInPlace) {
-    writeResource("localization/es.json", R"({"GAME_NAME":"x","COUNT":3})");
+    writeResource("localization/es.json", R"({})");
     writeResource("localization/pt.json", R"(["GAME_NAME"])");
     writeResource("localization/fr.json", R"({"GAME_NAME":{"text":"x"}})");
     writeResource("localization/de.json", R"({"GAME_NAME":"Quillmoor DE")");

@@ -34,6 +34,7 @@ inline std::map<std::string, LoopbackHttpServer::Route> serverRoutes(LoopbackHtt
         {"/words/two", answer(200, "stol\nstom\n")},
         {"/words/crlf", answer(200, "stol\r\nstom\r\n")},
         {"/words/gap", answer(200, "stol\n\nstom")},
+        {"/words/mixed", answer(200, "stol\ntwo words\n<b>\nstom\n")},
         {"/words/cyrillic", answer(200, "кот\nёж\n")},
         {"/words/html", answer(200, "<!DOCTYPE html>\n<html><body>Sign in</body></html>\n")},
         {"/words/empty", answer(200, "")},

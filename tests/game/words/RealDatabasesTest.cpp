@@ -5,6 +5,7 @@
 
 #include "game/words/CanCreate.h"
 #include "game/words/LettersManager.h"
+#include "game/words/WordCheck.h"
 #include "tests/game/words/DictionaryTestSupport.h"
 
 namespace words_testing {
@@ -37,6 +38,7 @@ class RealDatabaseTest : public ::testing::TestWithParam<RealLanguage> {
     }
 
     engine::testing::TemporaryDirectory writable_;
+    engine::testing::TemporaryDirectory files_;
 };
 
 TEST_P(RealDatabaseTest, OpensAndAnswersEveryQueryShape) {
@@ -61,7 +63,7 @@ TEST_P(RealDatabaseTest, OpensAndAnswersEveryQueryShape) {
     ASSERT_NE(word, "");
     EXPECT_EQ(dictionary->checkWord(word), word);
     std::vector<std::string> symbols = stringSplitOnSymbols(word);
-    std::string joker = "*" + word.substr(symbols.front().size());
+    std::string joker = word.substr(symbols.front().size()).insert(0, 1, '*');
     EXPECT_NE(dictionary->checkWord(joker), "");
 
     std::vector<std::string> board = symbols;
@@ -79,6 +81,41 @@ TEST_P(RealDatabaseTest, OpensAndAnswersEveryQueryShape) {
     EXPECT_FALSE(dictionary->wordsFirstLetter({symbols.front()}, board).empty());
     EXPECT_EQ(dictionary->wordsContainMultiLetters({ranked[0], ranked[1], "|", ranked[2]}, 1, board).size(),
               1u);
+}
+
+// Today's query on an older copy of the same words is the reference, for words across the table and among the
+// popular ones; then that older copy, kept in the writable directory, answers the same.
+TEST_P(RealDatabaseTest, ChecksAnswerAsTheLikeQueryDid) {
+    std::string asset = std::string(QM_BUILT_ASSETS_DIR) + "/database/" + GetParam().code + ".db";
+    sqlite3* built = nullptr;
+    sqlite3_open_v2(asset.c_str(), &built, SQLITE_OPEN_READONLY, nullptr);
+    EXPECT_NE(WordCheck::create(built), nullptr) << "the built database takes the indexed check";
+    sqlite3_close(built);
+    std::string olderPath = files_.file("older.db");
+    writeOlderCopy(asset, olderPath);
+    sqlite3* older = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(olderPath.c_str(), &older, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+
+    int count = stringToInt(SqlStatement(older, "SELECT COUNT(*) FROM words").rows().at(0));
+    std::vector<std::string> sample =
+        SqlStatement(older, "SELECT word FROM words WHERE rowid % ? = 0 LIMIT 30").bind(count / 30).rows();
+    std::vector<std::string> popular =
+        SqlStatement(older, "SELECT word FROM words WHERE isPopular = 1 AND rowid % 50 = 0 LIMIT 10").rows();
+    sample.insert(sample.end(), popular.begin(), popular.end());
+    ASSERT_EQ(sample.size(), 40u);
+    for (const std::string& word : sample) {
+        for (const std::string& entered : enteredAround(word))
+            expectChecksAsLike(older, entered, 8);
+    }
+
+    std::filesystem::copy_file(olderPath, writable_.file(std::string(GetParam().code) + ".db"),
+                               std::filesystem::copy_options::overwrite_existing);
+    DatabaseManager::getInstance()->setupLanguage();
+    for (size_t i = 0; i < sample.size(); i += 10) {
+        for (const std::string& entered : enteredAround(sample[i]))
+            expectChecksAsLike(older, entered, 3);
+    }
+    sqlite3_close(older);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, RealDatabaseTest,

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Utf8.h"
 #include "game/app/StringUtils.h"
+#include "game/words/SqlStatement.h"
+#include "game/words/WordsSchema.h"
 
 namespace words_testing {
 
@@ -67,6 +70,65 @@ inline void writeWordDatabase(const std::string& path, const std::vector<Fixture
     }
     sqlite3_finalize(insert);
     run(database, "COMMIT");
+    sqlite3_close(database);
+}
+
+// The query the word check has always answered from, kept as the reference: the matches, popular first.
+inline std::vector<std::string> likeAnswers(sqlite3* database, const std::string& entered) {
+    std::string pattern = likeLiteral(entered);
+    std::replace(pattern.begin(), pattern.end(), '*', '_');
+    return SqlStatement(database,
+                        "SELECT word FROM words WHERE word LIKE ? ESCAPE '\\' ORDER BY +isPopular DESC")
+        .bind(pattern)
+        .rows();
+}
+
+// Entered words around a dictionary word: itself, with a joker in each place, with jokers at both ends and
+// in two middle places, all jokers when it is short, in capitals with one joker, and backwards (most likely
+// no word).
+inline std::vector<std::string> enteredAround(const std::string& word) {
+    const std::vector<std::string> letters = engine::utf8Split(word);
+    const size_t n = letters.size();
+    auto withJokers = [&letters](std::vector<size_t> places) {
+        std::vector<std::string> entered = letters;
+        for (size_t place : places)
+            entered[place].assign(1, '*');
+        return stringsJoin(entered, "");
+    };
+    std::vector<std::string> around = {word, withJokers({0, n - 1}), withJokers({n / 3, 2 * n / 3})};
+    if (n <= 4)
+        around.push_back(std::string(n, '*'));
+    for (size_t place = 0; place < n; ++place)
+        around.push_back(withJokers({place}));
+    std::string capitals = withJokers({n / 2});
+    std::transform(capitals.begin(), capitals.end(), capitals.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    around.push_back(capitals);
+    std::vector<std::string> backwards(letters.rbegin(), letters.rend());
+    around.push_back(stringsJoin(backwards, ""));
+    backwards.front().assign(1, '*');
+    around.push_back(stringsJoin(backwards, ""));
+    return around;
+}
+
+// A copy of a word database as builds before the word-check indexes made it: the same rows and the other
+// indexes, no reversed words.
+inline void writeOlderCopy(const std::string& from, const std::string& to) {
+    std::filesystem::create_directories(std::filesystem::path(to).parent_path());
+    std::filesystem::remove(to);
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(from.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* vacuum = nullptr;
+    sqlite3_prepare_v2(database, "VACUUM INTO ?", -1, &vacuum, nullptr);
+    sqlite3_bind_text(vacuum, 1, to.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(vacuum);
+    sqlite3_finalize(vacuum);
+    sqlite3_close(database);
+    sqlite3_open(to.c_str(), &database);
+    run(database, std::string("DROP INDEX ") + wordsByLengthIndex);
+    run(database, std::string("DROP INDEX ") + wordsByLengthReversedIndex);
+    run(database, std::string("ALTER TABLE ") + wordsTableName + " DROP COLUMN " + reversedKey);
+    run(database, "VACUUM");
     sqlite3_close(database);
 }
 

@@ -79,5 +79,21 @@ TEST(ReadWordList, TakesHunspellStemsWithoutFlagsOrFields) {
     EXPECT_FALSE(readWordList(path, ListFormat::plain));
 }
 
+TEST(ReadWordList, TakesTheStringsOfAJsonArrayAndRefusesAnythingElse) {
+    const std::string path = testing::TempDir() + "/list.json";
+    auto read = [&path](const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+        return readWordList(path, ListFormat::jsonArray);
+    };
+    EXPECT_EQ(*read(" [ \"two words\",\"caf\\u00e9\", \"\\ud83d\\ude00\",\n\"a\\\"b\\\\c\\/\" ]\n"),
+              (std::vector<std::string>{"two words", "café", "\xF0\x9F\x98\x80", "a\"b\\c/"}));
+    EXPECT_EQ(*read("[]"), std::vector<std::string>{});
+    for (const std::string bad : {"", "[\"a\",]", "[\"a\"", "[\"a\"] x", "{\"a\": 1}", "[1]", "[\"\\x\"]",
+                                  "[\"\\ud800\"]", "[\"\\udc00\"]", "[\"\\u12\"]", "[\"a\nb\"]"}) {
+        EXPECT_FALSE(read(bad)) << bad;
+    }
+    std::remove(path.c_str());
+}
+
 }  // namespace
 }  // namespace dictionary

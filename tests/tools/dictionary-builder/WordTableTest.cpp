@@ -10,7 +10,7 @@ TEST(BuildWordRows, PutsPopularWordsFirstInFrequencyOrderAndKeepsEachWordOnce) {
     const auto language = *findLanguage("de");
     const std::vector<std::string> words = {"Haus", "essen", "Essen", "Baum", "Auto", "xy"};
     const std::vector<std::string> frequent = {"Ich", "auto", "ESSEN", "auto", "haus"};
-    const auto rows = buildWordRows(language, words, frequent);
+    const auto rows = buildWordRows(language, words, frequent).rows;
 
     std::vector<std::pair<std::string, bool>> actual;
     for (const auto& row : rows)
@@ -18,6 +18,22 @@ TEST(BuildWordRows, PutsPopularWordsFirstInFrequencyOrderAndKeepsEachWordOnce) {
     const std::vector<std::pair<std::string, bool>> expected = {
         {"auto", true}, {"essen", true}, {"haus", true}, {"baum", false}};
     EXPECT_EQ(actual, expected);
+}
+
+TEST(BuildWordRows, KeepsTheNeverPopularWordsAsPlainWords) {
+    const auto language = *findLanguage("fr");
+    const std::vector<std::string> words = {"maison", "chat", "zut", "idiot", "rare"};
+    const std::vector<std::string> frequent = {"chat", "zut", "maison", "Idiot", "zut"};
+    const std::vector<std::string> unfit = {"ZUT", "idiot", "rare", "absent", "deux mots"};
+    const auto table = buildWordRows(language, words, frequent, unfit);
+
+    std::vector<std::pair<std::string, bool>> actual;
+    for (const auto& row : table.rows)
+        actual.emplace_back(encodeUtf8(row.word), row.popular);
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"chat", true}, {"maison", true}, {"zut", false}, {"idiot", false}, {"rare", false}};
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(table.keptOffPopular, 2u);  // zut and idiot; rare was never frequent
 }
 
 TEST(BuildLetterRows, RanksLettersOfPopularWordsAndMarksThoseThatRarelyBegin) {

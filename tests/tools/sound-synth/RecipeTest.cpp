@@ -59,6 +59,24 @@ TEST(ParseRecipe, ReadsTimedNotesWithGlides) {
     EXPECT_DOUBLE_EQ(note.velocity, 0.5);
 }
 
+TEST(ParseRecipe, ReadsMasteringFiltersAndVariants) {
+    const auto parsed = parseRecipe(
+        "length 0.2\nloudness -14.5\ndrive 3\ninstrument body wave saw bandpass 220 q 3 drive 2.5\nnote body 0 0.1 "
+        "110\n"
+        "variant 30 -1\nvariant -45 0.5\n");
+    ASSERT_EQ(parsed.error, "");
+    const Recipe& recipe = parsed.recipe;
+    EXPECT_EQ(recipe.loudness, -14.5);
+    EXPECT_DOUBLE_EQ(recipe.drive, 3);
+    const Instrument& body = recipe.instruments.at("body");
+    EXPECT_DOUBLE_EQ(body.bandpass, 220);
+    EXPECT_DOUBLE_EQ(body.q, 3);
+    EXPECT_DOUBLE_EQ(body.drive, 2.5);
+    ASSERT_EQ(recipe.variants.size(), 2u);
+    EXPECT_DOUBLE_EQ(recipe.variants[1].cents, -45);
+    EXPECT_DOUBLE_EQ(recipe.variants[1].decibels, 0.5);
+}
+
 TEST(ParseRecipe, ReportsTheFirstBadLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"length 1\nvolume 3\n", "line 2: unknown keyword volume"},
@@ -71,6 +89,10 @@ TEST(ParseRecipe, ReportsTheFirstBadLine) {
         {"instrument a\nseq a 0 c4\n", "line 2: bad step 0"},
         {"instrument a\nnote a 0 0 a4\n", "line 2: bad duration 0"},
         {"echo 0.2 1.5\n", "line 1: bad echo feedback"},
+        {"instrument a q 0\n", "line 1: bad value for q: 0"},
+        {"loudness 2\n", "line 1: loudness must be below 0 LUFS"},
+        {"loudness loud\n", "line 1: bad value for loudness: loud"},
+        {"variant 20\n", "line 1: bad level for variant: "},
         {"length 1\ninstrument a\n", "the recipe has no notes"},
     };
     for (const auto& [text, error] : cases)

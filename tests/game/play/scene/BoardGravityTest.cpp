@@ -47,7 +47,7 @@ std::vector<GravityEntry> lettersWithReplacements(const std::vector<int>& destro
 
 TEST(BoardGravity, LettersFallIntoTheCellsOfAWord) {
     const auto column = lettersWithReplacements({0, 1, 2});
-    const auto order = gravityColumnOrder(column);
+    const auto order = gravityColumnOrder(column).order;
     ASSERT_EQ(order.size(), 10u);
     for (size_t k = 0; k < 10; ++k)
         EXPECT_EQ(order[k], k);
@@ -66,7 +66,7 @@ TEST(BoardGravity, LettersPassAPinnedObjectAndBlockedNodesStayAbove) {
     column.push_back({6, true, false});
     for (int row : {7, 8, 9, 10, 10})
         column.push_back({row});
-    const auto order = gravityColumnOrder(column);
+    const auto order = gravityColumnOrder(column).order;
     ASSERT_EQ(order.size(), 10u);
     EXPECT_EQ(order[4], 2u) << "the pinned object keeps its row";
     // Rows 1 to 3: the letters of rows 3 and 5, then the one of row 7 passes the pinned object.
@@ -76,22 +76,54 @@ TEST(BoardGravity, LettersPassAPinnedObjectAndBlockedNodesStayAbove) {
     EXPECT_EQ(order[5], 4u) << "the coin lands right above the pinned object";
 }
 
-TEST(BoardGravity, EveryNodeStaysInItsColumnWhenOnlyBlockedNodesAreLeft) {
-    // A pinned object at row 3, rows 0 to 2 destroyed and replaced by three entering coins: nothing that may
-    // pass is left for the rows below it.
+// Rows whose node, in the column after the fall, can pass no pinned node.
+std::vector<int> blockedRows(const std::vector<GravityEntry>& column, const GravityOrder& fall) {
+    std::vector<int> rows;
+    for (size_t k = 0; k < fall.order.size(); ++k) {
+        const size_t i = fall.order[k];
+        const bool givenBack =
+            std::find(fall.givenBack.begin(), fall.givenBack.end(), i) != fall.givenBack.end();
+        if (column[i].movable && !column[i].passImmovable && !givenBack)
+            rows.push_back(static_cast<int>(k));
+    }
+    return rows;
+}
+
+TEST(BoardGravity, EnteringObjectsThatCouldOnlyFallPastAPinnedOneGiveWayToLetters) {
+    // A pinned object at row 3 and coins above it; rows 0 to 2 were destroyed and three coins enter, or
+    // two coins and a letter.
+    for (int enteringCoins : {3, 2}) {
+        SCOPED_TRACE(enteringCoins);
+        std::vector<GravityEntry> column;
+        column.push_back({3, false, true});
+        for (int row = 4; row < 10; ++row)
+            column.push_back({row, true, false});
+        for (int i = 0; i < 3; ++i)
+            column.push_back({10, true, i >= enteringCoins, true});
+        const GravityOrder fall = gravityColumnOrder(column);
+        ASSERT_EQ(fall.order.size(), column.size());
+        std::vector<size_t> sorted = fall.order;
+        std::sort(sorted.begin(), sorted.end());
+        for (size_t i = 0; i < sorted.size(); ++i)
+            EXPECT_EQ(sorted[i], i) << "every node is placed once";
+        EXPECT_EQ(fall.order[3], 0u) << "the pinned object keeps its row";
+        for (int row : blockedRows(column, fall))
+            EXPECT_GT(row, 3) << "no coin lands below the pinned object";
+        EXPECT_EQ(fall.givenBack.size(), static_cast<size_t>(enteringCoins));
+        for (size_t i : fall.givenBack)
+            EXPECT_TRUE(column[i].entering);
+    }
+}
+
+TEST(BoardGravity, EnteringObjectsStayWhenNothingMustPass) {
+    // The coin enters above a pinned object whose rows below are whole.
     std::vector<GravityEntry> column;
-    column.push_back({3, false, true});
-    for (int row = 4; row < 10; ++row)
-        column.push_back({row, true, false});
-    for (int i = 0; i < 3; ++i)
-        column.push_back({10, true, false});
-    const auto order = gravityColumnOrder(column);
-    ASSERT_EQ(order.size(), column.size());
-    std::vector<size_t> sorted = order;
-    std::sort(sorted.begin(), sorted.end());
-    for (size_t i = 0; i < sorted.size(); ++i)
-        EXPECT_EQ(sorted[i], i);
-    EXPECT_EQ(order[3], 0u) << "the pinned object keeps its row";
+    for (int row = 0; row < 9; ++row)
+        column.push_back({row, row != 3, true});
+    column.push_back({10, true, false, true});
+    const GravityOrder fall = gravityColumnOrder(column);
+    EXPECT_TRUE(fall.givenBack.empty());
+    EXPECT_EQ(fall.order.back(), 9u);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/app/NodeTag.h"
 #include "game/app/TipNodes.h"
 #include "game/play/WordErrorAlert.h"
+#include "game/progress/LevelCompletedAlert.h"
+#include "game/progress/StarsNode.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
 #include "tests/game/support/LevelPicturesTest.h"
 #include "tests/game/support/OffscreenPictures.h"
@@ -20,16 +22,7 @@ class GameScenePicturesTest : public game_testing::LevelPicturesTest<scene_testi
   protected:
     // The scene comes in with task texts the alert can show.
     void enterWithTaskTexts() {
-        UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, 4);
-        scene_ = GameScene::create();
-        scene_->setup();
-        director().runWithScene(scene_);
-        step(0);
-        advance(0.2f);
-        ASSERT_EQ(tasks_.size(), 2u);
-        tasks_[0]->info = "Make 5 words of 4 letters";
-        tasks_[1]->info = "Use the letter C in 3 words";
-        advance(1.0f);
+        GameSceneTest::enterWithTaskTexts("Make 5 words of 4 letters", "Use the letter C in 3 words");
     }
 
     // The task alert is closed with OK and the word-task tip with a touch.
@@ -99,8 +92,23 @@ TEST_F(GameScenePicturesTest, LevelCompletedWithThreeStars) {
     spellInColumn(2, "coast");
     scene_->enterWordIfPossible();
     advance(scene_->getMaxFallDuration() + 0.6f + 0.3f + 1.6f);
-    ASSERT_NE(alertWithTag(NodeTag::levelCompletedAlert), nullptr);
-    capture("level_completed.png");
+    auto* alert = dynamic_cast<LevelCompletedAlert*>(alertWithTag(NodeTag::levelCompletedAlert));
+    ASSERT_NE(alert, nullptr);
+    const engine::Image frame = capture("level_completed.png");
+    // Each of the three stars shows filled: mostly gold around its middle, where a blank one is slate blue;
+    // the confetti and shines over them may hide some of the points.
+    for (engine::Sprite* star : alert->getStarsNode()->getStars()) {
+        const engine::Vec2 centre = star->getParent()->convertToWorldSpace(star->getPosition());
+        SCOPED_TRACE(std::to_string(centre.x) + ", " + std::to_string(centre.y));
+        int gold = 0;
+        for (float dx = -8; dx <= 8; dx += 4) {
+            for (float dy = -8; dy <= 8; dy += 4) {
+                const engine::Color4B seen = pixel(frame, centre.x + dx, centre.y + dy);
+                gold += seen.r > 200 && seen.g > 160 && seen.b < 140;
+            }
+        }
+        EXPECT_GE(gold, 10) << "of 25 points";
+    }
 }
 
 TEST_F(GameScenePicturesTest, OfferToContinue) {

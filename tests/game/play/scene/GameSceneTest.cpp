@@ -17,6 +17,7 @@
 #include "game/app/TimeUtils.h"
 #include "game/app/TipNodes.h"
 #include "game/app/UserDefaultsManager.h"
+#include "game/barriers/BarrierClasses.h"
 #include "game/barriers/CoverNode.h"
 #include "game/barriers/CoverSpreadLogic.h"
 #include "game/play/BoardGeometry.h"
@@ -26,6 +27,7 @@
 #include "game/play/WordErrorAlert.h"
 #include "game/progress/LevelCompletedAlert.h"
 #include "game/progress/RubyAdAlert.h"
+#include "game/tasks/TaskClasses.h"
 #include "game/words/services/AdManager.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
 #include "tests/game/support/VideoNetworks.h"
@@ -149,6 +151,15 @@ TEST_F(GameSceneTest, RefusedWordsShowTheErrorPanelAndStay) {
     // A second error while the panel is up is not shown.
     scene->showWordError(WordErrorState::emptyWord);
     EXPECT_EQ(scene->getWordErrorAlert()->getState(), WordErrorState::wrongWordAddOffered);
+
+    // The add button sends the refused word, not what is typed by the time it is pressed.
+    scene->removeLastLetter();
+    spellInColumn(4, "k");
+    ASSERT_EQ(scene->getCurrentWord(), "tck");
+    scene->getWordErrorAlert()->addWord();
+    const auto offered = eventsOf("OfferWord");
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].label, "tca");
 }
 
 TEST_F(GameSceneTest, JokerWordTakesTheDictionaryForm) {
@@ -300,7 +311,7 @@ std::vector<int> menuActions(ActionAlert* menu) {
 }
 
 TEST_F(GameSceneTest, GameMenuSwitchesSoundInPlaceAndCancelsTheLevel) {
-    GameScene* scene = enterLevel(3);
+    GameScene* scene = enterLevelFromHome(3);
     pressOk();
     SoundManager::getInstance()->setSoundOn(false);
     scene->showGameMenu();
@@ -321,10 +332,11 @@ TEST_F(GameSceneTest, GameMenuSwitchesSoundInPlaceAndCancelsTheLevel) {
     ASSERT_FALSE(eventsOf("Level").empty());
     EXPECT_EQ(eventsOf("Level").back().action, "cancel");
     EXPECT_EQ(eventsOf("Level").back().label, "3");
+    EXPECT_TRUE(wentHome());
 }
 
 TEST_F(GameSceneTest, CancelAfterTheFirstPressAsksThenOffersTheLoseLifeMenu) {
-    GameScene* scene = enterLevel(3);
+    GameScene* scene = enterLevelFromHome(3);
     pressOk();
     scene->enterWordIfPossible();
     advance(2.5f);
@@ -350,6 +362,7 @@ TEST_F(GameSceneTest, CancelAfterTheFirstPressAsksThenOffersTheLoseLifeMenu) {
     loseLife->actionCallback(loseLife, ActionType::restartLevel);
     advance(0.4f);
     EXPECT_TRUE(scene->isLifeTaken()) << "the level did not start again";
+    EXPECT_TRUE(wentHome());
 }
 
 TEST_F(GameSceneTest, TaskAlertStacksItsRowsFromTheBottom) {
@@ -428,6 +441,24 @@ TEST_F(GameSceneTest, AnyLetterHintAddsAJokerUntilTheWordIsFull) {
         << "a full word uses no hint";
 }
 
+TEST_F(GameSceneTest, BonusHintsOfTheWornSetAreUsedWithoutOwnedOnes) {
+    progress_.set = EquipmentSet::BEGINNER;
+    GameScene* scene = enterLevel(4);
+    pressOk();
+    HintManager* hints = HintManager::getInstance();
+    hints->addHints(HintType::anyLetter, -hints->count(HintType::anyLetter));
+    ASSERT_EQ(hints->bonusCount(HintType::anyLetter), 1);
+    spellInColumn(0, "ca");
+    scene->hintPressed(hintButton(scene, HintType::anyLetter));
+    EXPECT_EQ(scene->getCurrentWord(), "ca*");
+    EXPECT_EQ(hints->bonusCount(HintType::anyLetter), 0);
+    advance(0.3f);
+    EXPECT_EQ(shownMenu(scene), nullptr);
+    scene->hintPressed(hintButton(scene, HintType::anyLetter));
+    advance(0.3f);
+    EXPECT_NE(shownMenu(scene), nullptr) << "with neither kind left the hints are offered for rubies";
+}
+
 TEST_F(GameSceneTest, WordHintTypesItsTilesOneByOneThenEnablesTheScene) {
     GameScene* scene = enterLevel(4);
     pressOk();
@@ -473,6 +504,53 @@ TEST_F(GameSceneTest, WordHintThatCannotBeUsedAfterTheSearchGivesTheSceneBack) {
     advance(0.1f);
     EXPECT_TRUE(scene->isEnabled());
     EXPECT_EQ(scene->getCurrentWord(), "");
+}
+
+TEST_F(GameSceneTest, AWordHintAnsweredAfterARestartGivesTheSceneBack) {
+    GameScene* scene = enterLevel(4);
+    pressOk();
+    std::vector<std::pair<engine::RefPtr<play_testing::GameOverTask>, size_t>> asked;
+    for (auto* task : tasks_) {
+        task->hintWords = {"cat"};
+        task->answerAtOnce = false;
+        asked.emplace_back(task, task->hintRequests.size());
+    }
+    HintManager::getInstance()->addHints(HintType::word, 1);
+    const int disabled = scene->getDisableCount();
+    scene->hintPressed(hintButton(scene, HintType::word));
+    ASSERT_EQ(scene->getDisableCount(), disabled + 1);
+    scene->restart(false);
+    advance(1.0f);
+    // Only the answers to the hint press, which the restart left waiting.
+    for (auto& [task, before] : asked) {
+        for (size_t i = before; i < task->hintRequests.size(); ++i)
+            task->answerHints(i);
+    }
+    advance(0.5f);
+    EXPECT_EQ(scene->getCurrentWord(), "") << "nothing is typed on the new board";
+    EXPECT_NE(alertWithTag(NodeTag::wordHintFailedAlert), nullptr);
+    while (findAlert(scene) != nullptr)
+        pressOk();
+    if (auto* holder = dynamic_cast<TipHolderNode*>(
+            nodeFindChildByTagRecursive(scene, nodeTagValue(NodeTag::tipHolder))))
+        holder->closeTip();
+    advance(0.5f);
+    EXPECT_TRUE(scene->isEnabled());
+}
+
+TEST_F(GameSceneTest, ALeavingSceneKeepsTheLiveLevelOfAnother) {
+    engine::RefPtr<GameScene> old(enterLevel(4));
+    GameScene* live = GameScene::create();
+    live->setup();
+    director().runWithScene(live);
+    step(0);
+    advance(1.1f);
+    ASSERT_EQ(GamePlayManager::getInstance()->gameScene, live);
+    const auto tasks = GamePlayManager::getInstance()->getTasks();
+    ASSERT_FALSE(tasks.empty());
+    old = nullptr;
+    EXPECT_EQ(GamePlayManager::getInstance()->gameScene, live);
+    EXPECT_EQ(GamePlayManager::getInstance()->getTasks(), tasks);
 }
 
 TEST_F(GameSceneTest, WordHintWithoutStockOffersToBuyHints) {
@@ -531,9 +609,15 @@ namespace {
 
 using scene_testing::GameSceneTest;
 
+// The built English dictionary and the game's own task and barrier classes.
 class RealDictionaryGameSceneTest : public GameSceneTest {
   protected:
     bool realDictionary() const override { return true; }
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        connectTaskClasses();
+        connectBarrierClasses();
+    }
 };
 
 TEST_F(RealDictionaryGameSceneTest, LevelPlaysFromCompositionToItsResult) {
@@ -546,17 +630,31 @@ TEST_F(RealDictionaryGameSceneTest, LevelPlaysFromCompositionToItsResult) {
     advance(0.5f);
     for (int c = 0; c < 6; ++c)
         ASSERT_EQ(scene->getColumns()[c].size(), 10u);
+    const std::vector<BaseTask*> tasks = GamePlayManager::getInstance()->getTasks();
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(tasks[0]->getTaskType(), TaskType::Tiles);
+    ASSERT_EQ(tasks[1]->getTaskType(), TaskType::WordsMinLength);
+    const int words = tasks[1]->leftCount();
+    ASSERT_GT(words, 0);
+
     spellInColumn(3, "house");
     scene->enterWordIfPossible();
     EXPECT_EQ(scene->getEnteredWords(), std::vector<std::string>({"house"}));
     EXPECT_TRUE(scene->getCurrentWord().empty());
-    // Whatever tasks the level has, their results end it once they report.
-    advance(scene->getMaxFallDuration() + 3.0f);
-    if (GamePlayManager::getInstance()->getTasks().empty()) {
-        EXPECT_NE(alertWithTag(NodeTag::levelCompletedAlert), nullptr)
-            << "a level without tasks is done at once";
-        EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), 2);
+    EXPECT_EQ(tasks[1]->leftCount(), words - 1) << "a five-letter word counts";
+
+    // The floor tiles of level 1 outlast its word limit: once the words run out, the level is lost.
+    for (int entered = 1; entered < 40 && !scene->isGameOver(); ++entered) {
+        advance(scene->getMaxFallDuration() + 0.5f);
+        spellInColumn(3, "house");
+        scene->enterWordIfPossible();
     }
+    advance(scene->getMaxFallDuration() + 3.0f);
+    EXPECT_TRUE(tasks[1]->completed());
+    EXPECT_FALSE(tasks[0]->completed());
+    EXPECT_EQ(scene->getEnteredWords().size(), 20u);
+    EXPECT_NE(alertWithTag(NodeTag::failedLevelAlert), nullptr);
+    EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), 1);
 }
 
 TEST_F(GameSceneTest, SetBonusesAddRubiesToAWin) {
@@ -652,6 +750,21 @@ TEST_F(GameSceneTest, CoverLocksItsTileAndLeavesWithTheBoard) {
         }
     }
     EXPECT_EQ(covers, 1) << "only the cover the barrier hands out again";
+}
+
+TEST_F(GameSceneTest, TileCoveredAfterTheFallsLeavesTheWord) {
+    GameScene* scene = enterLevel(4);
+    pressOk();
+    spellInColumn(0, "cat");
+    scene->enterWordIfPossible();
+    // Spelled while the board falls; a spread then covers the middle tile.
+    const std::vector<LetterNode*> tiles = spellInColumn(3, "cat");
+    ASSERT_EQ(scene->getCurrentWord(), "cat");
+    tasks_.front()->afterFalls = [covered = tiles[1]] { covered->lockState = 1; };
+    advance(scene->getMaxFallDuration() + 0.5f);
+    EXPECT_FALSE(tiles[1]->getSelected());
+    EXPECT_EQ(scene->getSelectedLetters(), std::vector<LetterNode*>({tiles[0], tiles[2]}));
+    EXPECT_EQ(scene->getCurrentWord(), "ct");
 }
 
 // A barrier whose covers, laid by the test, spread onto a free letter after every word.

@@ -26,6 +26,7 @@
 #include "game/words/LanguageManager.h"
 #include "tests/engine/support/TemporaryDirectory.h"
 #include "tests/game/play/PlayTestSupport.h"
+#include "tests/game/support/PlainScene.h"
 #include "tests/game/ui/UiTest.h"
 #include "tests/game/words/DictionaryTestSupport.h"
 
@@ -133,6 +134,40 @@ class GameSceneTest : public ui_testing::UiTest {
         return scene_;
     }
 
+    // The level scene pushed from a plain scene as the home screen pushes it, so that leaving it goes back.
+    GameScene* enterLevelFromHome(int level) {
+        UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, level);
+        home_ = game_testing::PlainScene::create();
+        director().runWithScene(home_);
+        step(0);
+        advance(0.2f);
+        scene_ = GameScene::create();
+        home_->pushScene(scene_);
+        // The plain scene's controls leave, the 1 s transition runs, then the level comes in as above.
+        advance(0.15f + 1.1f + 0.15f + 0.6f + 0.3f);
+        return scene_;
+    }
+
+    // Lets the way back run its course and tells whether it ended on the scene the level was pushed from.
+    bool wentHome() {
+        advance(2.0f);
+        return home_ != nullptr && director().getRunningScene() == home_;
+    }
+
+    // Level 4 comes in with its two scripted tasks showing these texts, the task alert still open.
+    void enterWithTaskTexts(const std::string& first, const std::string& second) {
+        UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, 4);
+        scene_ = GameScene::create();
+        scene_->setup();
+        director().runWithScene(scene_);
+        step(0);
+        advance(0.2f);
+        ASSERT_EQ(tasks_.size(), 2u);
+        tasks_[0]->info = first;
+        tasks_[1]->info = second;
+        advance(1.0f);
+    }
+
     // Presses OK on the first alert shown over the scene and lets it go.
     void pressOk() {
         if (BaseAlert* alert = findAlert(scene_))
@@ -169,6 +204,7 @@ class GameSceneTest : public ui_testing::UiTest {
     std::shared_ptr<engine::ManualClockSource> clock_;
     play_testing::FakeProgress progress_;
     GameScene* scene_ = nullptr;
+    BaseScene* home_ = nullptr;
     static inline std::vector<play_testing::GameOverTask*> tasks_;
     static inline std::vector<std::string> calls_;
 };

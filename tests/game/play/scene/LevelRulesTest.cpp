@@ -84,7 +84,7 @@ TEST_F(LevelRulesTest, RubyRewardWithSetBonuses) {
 
 TEST_F(LevelRulesTest, ResultDescriptionsJoin) {
     EXPECT_EQ(joinGameResultDescriptions({"No words left", "The bomb went off"}),
-              "No words left, The bomb went off");
+              "No words left\nThe bomb went off");
     EXPECT_EQ(joinGameResultDescriptions({"", "Covered"}), "Covered");
     EXPECT_EQ(joinGameResultDescriptions({}), "");
 }

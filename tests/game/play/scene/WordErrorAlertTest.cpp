@@ -2,7 +2,11 @@
 
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/AssetPaths.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/TextLayout.h"
 #include "game/app/BaseButton.h"
+#include "game/app/Constants.h"
 #include "game/play/WordErrorAlert.h"
 #include "game/words/LanguageManager.h"
 #include "tests/game/ui/UiTest.h"
@@ -90,6 +94,35 @@ TEST_F(WordErrorAlertTest, TouchOnThePanelClosesItOthersPassThrough) {
     EXPECT_EQ(belowTouches_, 2) << "while it moves out the panel lets touches through";
     panel_->setState(WordErrorState::emptyWord);
     EXPECT_FALSE(panel_->isHiding());
+}
+
+// The small line under an unknown word is centred on the panel while the ADD button stands at its right:
+// in every interface language the line, with its shadow, ends left of the button, and the button's title
+// fits the button.
+TEST_F(WordErrorAlertTest, TheUnknownWordLineEndsLeftOfTheAddButtonInEveryLanguage) {
+    engine::FontLibrary::instance().setFallbackFonts({engine::resolveAssetPath(FONT::FALLBACK)});
+    const std::string font = engine::resolveAssetPath(FONT::BANGERS);
+    auto lineWidth = [&font](const engine::Label& label) {
+        engine::TextStyle style;
+        style.fontFile = font;
+        style.fontSize = label.getFontSize();
+        const engine::TextLayout layout = engine::layoutText(label.getString(), style);
+        return layout.lines.size() == 1 ? layout.lines[0].width : 1e6f;
+    };
+    for (Language language : languageAllValues(LanguagePart::app)) {
+        SCOPED_TRACE(languageCode(language));
+        LanguageManager::getInstance()->setLanguage(language, LanguagePart::app);
+        WordErrorAlert* panel = WordErrorAlert::create();
+        scene_->addChild(panel);
+        panel->setState(WordErrorState::wrongWordAddOffered);
+        const engine::Label* info = panel->getInfoLabel();
+        const engine::Rect button = panel->getAddButton()->getBoundingBox();
+        const float lineEnd = info->getPosition().x + lineWidth(*info) / 2 + POS::SHADOW_OFFSET;
+        EXPECT_LE(lineEnd, button.minX()) << info->getString();
+        EXPECT_LE(lineWidth(*panel->getAddButton()->getTitleLabel()), button.size.width - 8);
+        panel->removeFromParent();
+    }
+    engine::FontLibrary::instance().setFallbackFonts({});
 }
 
 }  // namespace

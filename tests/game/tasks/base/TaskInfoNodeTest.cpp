@@ -134,6 +134,31 @@ TEST_F(TaskInfoNodeTest, OverlappingDropsShowEachValueWhenItsTimerFires) {
     EXPECT_EQ(labelTexts(1.0f), (std::vector<std::string>{"9", "8", "7"}));
 }
 
+TEST_F(TaskInfoNodeTest, ARiseWhileADropWaitsStandsAndTheDropIsDropped) {
+    for (int rise : {5, 6}) {
+        SCOPED_TRACE(rise);
+        widget->removeFromParent();
+        widget = TaskInfoNode::create();
+        scene->addChild(widget);
+        widget->delayDecrease = true;
+        widget->setLeftCount(5);
+        widget->setLeftCount(4);
+        advance(0.5f, 0.01f);
+        widget->setLeftCount(rise);
+        EXPECT_EQ(widget->countLabel->getString(), std::to_string(rise));
+        advance(1.2f, 0.01f);
+        EXPECT_EQ(widget->countLabel->getString(), std::to_string(rise));
+        EXPECT_EQ(widget->leftCount, rise);
+    }
+}
+
+TEST_F(TaskInfoNodeTest, AFirstCountOfZeroShowsTheDoneSign) {
+    widget->setLeftCount(0);
+    EXPECT_EQ(widget->countLabel->getString(), "0");
+    EXPECT_FALSE(widget->countLabel->isVisible());
+    EXPECT_TRUE(widget->doneSprite->isVisible());
+}
+
 TEST_F(TaskInfoNodeTest, AQuietCountShowsAtOnceWithoutAnimation) {
     widget->setLeftCount(3);
     widget->setLeftCountQuiet(0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/LetterCase.h"
 #include "game/tasks/TaskClasses.h"
 #include "game/tasks/TaskInfoNode.h"
 #include "game/tasks/UseLetterNode.h"
@@ -182,7 +183,8 @@ TEST_F(UseLetterNodeTaskTest, EveryTileDrawsItsLetterFromTheSupplyAndANewOneOnRe
     // Twenty new draws on an empty board count every one of them on the board.
     EXPECT_EQ(LettersManager::getInstance()->getBoardLetters().size(), 20u);
     for (size_t i = 0; i < task->nodes.size(); ++i)
-        EXPECT_EQ(tile(task, i)->getLetterLabel()->getString(), tile(task, i)->getLetter());
+        EXPECT_EQ(tile(task, i)->getLetterLabel()->getString(),
+                  engine::capitalLetters(tile(task, i)->getLetter()));
 }
 
 TEST_F(UseLetterNodeTaskTest, TheFlyingCopyShowsTheUsedLetter) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/LetterCase.h"
 #include "game/app/UserInfoManager.h"
 #include "game/tasks/words/WordsBeginWithTask.h"
 #include "game/tasks/words/WordsChainTask.h"
@@ -62,9 +63,10 @@ TEST_F(LetterWordsTasksTest, TheLevelPicksTheLetterFromTheFirstHalfOfTheRanks) {
             EXPECT_EQ(task->letter, contain ? c.contain : c.beginWith);
             EXPECT_EQ(task->armor, contain ? c.containRank : c.beginRank);
             EXPECT_EQ(task->needLetter(), task->letter);
-            EXPECT_EQ(iconLetter(*task->icon), task->letter);
+            EXPECT_EQ(iconLetter(*task->icon), engine::capitalLetters(task->letter));
             engine::RefPtr<engine::Node> listed(task->createTaskIcon());
-            EXPECT_EQ(iconLetter(*dynamic_cast<TaskWordsInfoNode*>(listed.get())), task->letter);
+            EXPECT_EQ(iconLetter(*dynamic_cast<TaskWordsInfoNode*>(listed.get())),
+                      engine::capitalLetters(task->letter));
         }
     }
 }
@@ -132,16 +134,16 @@ TEST_F(LetterWordsTasksTest, TheChainMovesToTheLastLetterThatCanBeginAWord) {
         EXPECT_EQ(chain->letter, s.letter);
         EXPECT_EQ(chain->needLetter(), s.letter);
         advance(1.1f, 0.05f);
-        EXPECT_EQ(iconLetter(*chain->icon), s.letter);
+        EXPECT_EQ(iconLetter(*chain->icon), engine::capitalLetters(s.letter));
     }
 
     // The icon takes the new letter when the flying letters arrive.
     chain->entered("ice", tilesOf("ice"));
     EXPECT_EQ(chain->letter, "c");
     advance(0.9f, 0.05f);
-    EXPECT_EQ(iconLetter(*chain->icon), "i");
+    EXPECT_EQ(iconLetter(*chain->icon), "I");
     advance(0.2f, 0.05f);
-    EXPECT_EQ(iconLetter(*chain->icon), "c");
+    EXPECT_EQ(iconLetter(*chain->icon), "C");
 
     // A done chain still moves its letter on, counting nothing.
     chain->doneCount = chain->requiredCount;
@@ -207,8 +209,9 @@ TEST_F(LetterWordsTasksTest, RarerLettersPayMoreAndTextsNameTheLetter) {
     auto chain = letterTask(TaskType::WordsChain, 4);
     EXPECT_EQ(chain->baseScores(), 432) << "(1 - 0.1) x 10 x 12 x 4";
 
-    EXPECT_EQ(onT->taskInfo(), "Make words starting with \"t\"");
-    EXPECT_EQ(onK->taskInfo(), "Use the letter \"k\" in your words");
+    // The letter is named as the tiles show it, in capitals.
+    EXPECT_EQ(onT->taskInfo(), "Make words starting with “T”");
+    EXPECT_EQ(onK->taskInfo(), "Use the letter “K” in your words");
     EXPECT_EQ(chain->taskInfo(), "Chain words: each one starts with the letter shown");
 }
 

@@ -90,9 +90,9 @@ TEST_F(TaskWordsInfoNodeTest, LengthAndLetterGoOnlyWhereTheKindShowsThem) {
         {TaskType::LetterCount, {"_#"}, {"_#"}},
         {TaskType::WordsMinLength, {"_#", "[...]", "_#", "[...]"}, {"_#1", "[...]", "_#5", "[...]"}},
         {TaskType::WordsExactLength, {"_#", "[...]", "_#"}, {"_#1", "[...]", "_#5"}},
-        {TaskType::WordsContain, {"[...]", "_[]", "[...]"}, {"[...]", "_[k]", "[...]"}},
-        {TaskType::WordsBeginWith, {"_[]", "[...]", "_"}, {"_[k]", "[...]", "_"}},
-        {TaskType::WordsChain, {"_[]", "[...]", "_"}, {"_[k]", "[...]", "_"}},
+        {TaskType::WordsContain, {"[...]", "_[]", "[...]"}, {"[...]", "_[K]", "[...]"}},
+        {TaskType::WordsBeginWith, {"_[]", "[...]", "_"}, {"_[K]", "[...]", "_"}},
+        {TaskType::WordsChain, {"_[]", "[...]", "_"}, {"_[K]", "[...]", "_"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
@@ -103,11 +103,11 @@ TEST_F(TaskWordsInfoNodeTest, LengthAndLetterGoOnlyWhereTheKindShowsThem) {
         EXPECT_EQ(readingOf(*icon), c.updated);
     }
 
-    // The chain's letter moves on: the first tile takes each new one.
+    // The chain's letter moves on: the first tile takes each new one, in capitals as on the board.
     engine::RefPtr<TaskWordsInfoNode> chain = iconOf(TaskType::WordsChain);
     chain->updateLetter("к");
     chain->updateLetter("ё");
-    EXPECT_EQ(readingOf(*chain), (std::vector<std::string>{"_[ё]", "[...]", "_"}));
+    EXPECT_EQ(readingOf(*chain), (std::vector<std::string>{"_[Ё]", "[...]", "_"}));
 
     engine::RefPtr<TaskWordsInfoNode> empty = iconOf(TaskType::None);
     empty->updateLength(5);

@@ -238,6 +238,30 @@ TEST_F(AdManagerTest, ASecondVideoWhileOneIsPlayingIsRefusedAndEachCallerHearsOn
     EXPECT_TRUE(musicPlaying());
 }
 
+TEST_F(AdManagerTest, AVideoWhoseEndNeverComesFailsAfterTheBoundAndFreesTheNextOne) {
+    start(true, {.neverEnds = true});
+    startMusic(true);
+    std::vector<bool> first;
+    manager_->watchRewardedVideo([&first](bool rewarded) { first.push_back(rewarded); });
+    advance(AdManager::VIDEO_END_TIMEOUT_SECONDS - 1);
+    EXPECT_TRUE(first.empty());
+    advance(1);
+    EXPECT_EQ(first, std::vector<bool>{false});
+    settleMusic();
+    EXPECT_TRUE(musicPlaying());
+    EXPECT_EQ(eventLines().back(), "Error rewardedVideoTimeout ");
+
+    std::vector<bool> second;
+    manager_->watchRewardedVideo([&second](bool rewarded) { second.push_back(rewarded); });
+    EXPECT_TRUE(second.empty()) << "the next video plays";
+    EXPECT_TRUE(unityAds_->isShowingVideo());
+    advance(0);
+    advance(engine::SimulatedVideoNetwork::kVideoSeconds);
+    advance(0);
+    EXPECT_EQ(second, std::vector<bool>{true});
+    EXPECT_EQ(first, std::vector<bool>{false}) << "answered once";
+}
+
 TEST_F(AdManagerTest, ListenersHearEveryLoadedAdOncePerRegistration) {
     RecordingListener twice;
     RecordingListener once;

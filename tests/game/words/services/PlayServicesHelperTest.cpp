@@ -148,6 +148,28 @@ TEST_F(PlayServicesHelperTest, AServiceThatNeverAnswersIsCutOffByTheTimeOut) {
     EXPECT_FALSE(*found);
 }
 
+TEST_F(PlayServicesHelperTest, AListThatEndsAfterTheTimeOutIsKeptForOneLaterTake) {
+    PlayServicesHelper helper;
+    std::optional<bool> found;
+    helper.getLatestGameData([&](bool wasFound, const GameData&) { found = wasFound; });
+    plugin().setListener(nullptr);  // the service stays silent until the time-out has answered
+    drain();
+    clock_->advanceSeconds(PlayServicesHelper::ANSWER_TIMEOUT_SECONDS);
+    drain();
+    ASSERT_TRUE(found.has_value());
+    EXPECT_FALSE(*found);
+    GameData late;
+    EXPECT_FALSE(helper.takeLateGameData(late)) << "nothing has come yet";
+
+    const engine::SavedGame game{"other", engine::bytesFromString(R"({"level":9})"), 100'000};
+    helper.onLoadGameData(&game, "");
+    EXPECT_FALSE(helper.takeLateGameData(late)) << "only a whole list counts";
+    helper.onLoadGameData(nullptr, "");
+    ASSERT_TRUE(helper.takeLateGameData(late));
+    EXPECT_EQ(late.getLevel(), 9);
+    EXPECT_FALSE(helper.takeLateGameData(late)) << "taken once";
+}
+
 TEST_F(PlayServicesHelperTest, UploadsOnlyWhileSignedIn) {
     PlayServicesHelper helper;
     const engine::Bytes bytes = engine::bytesFromString(R"({"level":9})");

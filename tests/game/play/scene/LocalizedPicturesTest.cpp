@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/LetterCase.h"
+#include "engine/scene/AssetPaths.h"
+#include "engine/text/FontFace.h"
+#include "game/app/Constants.h"
+#include "game/app/NodeTag.h"
+#include "game/app/TextFormat.h"
+#include "game/app/TipNodes.h"
+#include "game/play/GamePlayTipsManager.h"
+#include "game/play/GameResult.h"
+#include "game/progress/RubyAdAlert.h"
+#include "game/progress/SetBonusType.h"
+#include "tests/game/play/scene/GameSceneTestSupport.h"
+#include "tests/game/support/LevelPicturesTest.h"
+#include "tests/game/support/OffscreenPictures.h"
+
+namespace {
+
+// What each language shows of its own: a letter with a mark for the task text, and the quotation mark
+// that opens a hint's name.
+struct LanguageSample {
+    Language language;
+    const char* letter;
+    const char* openingQuote;
+};
+
+// The level screen in each interface language, drawn by the real renderer at 640 x 960 pixels with the
+// game's fonts and the built texts, kept as pictures named after the language (texts_<code>_*.png) in
+// $QM_SCREENSHOT_DIR, or else in the build tree's screenshots folder.
+class LocalizedPicturesTest : public game_testing::LevelPicturesTest<scene_testing::GameSceneTest>,
+                              public testing::WithParamInterface<LanguageSample> {
+  protected:
+    void SetUp() override {
+        LevelPicturesTest::SetUp();
+        if (!gl_)
+            return;
+        const std::string code = languageCode(GetParam().language);
+        std::filesystem::copy_file(std::string(QM_BUILT_ASSETS_DIR) + "/localization/" + code + ".json",
+                                   root_.file("localization/" + code + ".json"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        LanguageManager::getInstance()->setLanguage(GetParam().language, LanguagePart::app);
+        engine::FontLibrary::instance().setFallbackFonts({engine::resolveAssetPath(FONT::FALLBACK)});
+    }
+    void TearDown() override {
+        engine::FontLibrary::instance().setFallbackFonts({});
+        LevelPicturesTest::TearDown();
+    }
+
+    // Level 4 with two tasks whose texts come from the language's file, its task alert still open.
+    void enterWithTaskTexts() {
+        GameSceneTest::enterWithTaskTexts(
+            formatText(LanguageManager::getString("TASK_WORDS_MIN_LENGTH_INFO"), {4}),
+            formatText(LanguageManager::getString("TASK_WORDS_CONTAIN_INFO"),
+                       {engine::capitalLetters(GetParam().letter)}));
+    }
+    TipHolderNode* tipHolder() {
+        return dynamic_cast<TipHolderNode*>(
+            nodeFindChildByTagRecursive(scene_, nodeTagValue(NodeTag::tipHolder)));
+    }
+    void closeTip() {
+        if (TipHolderNode* holder = tipHolder())
+            holder->closeTip();
+        advance(0.5f);
+    }
+    std::string shownTip() {
+        TipHolderNode* holder = tipHolder();
+        auto* tip = holder ? dynamic_cast<TextTipNode*>(holder->getTip()) : nullptr;
+        return tip ? tip->getTextLabel()->getString() : "";
+    }
+    void capture(const std::string& scene) {
+        step(0);
+        game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR,
+                                "texts_" + languageCode(GetParam().language) + "_" + scene + ".png");
+    }
+};
+
+TEST_P(LocalizedPicturesTest, LevelOneTips) {
+    enterLevel(1);
+    pressOk();
+    advance(0.5f);
+    EXPECT_EQ(shownTip(), gameTipTypeText(GameTipType::enterWord));
+    capture("level1_tip_enter_word");
+    closeTip();
+    EXPECT_EQ(shownTip(), gameTipTypeText(GameTipType::wordCountLimit));
+    capture("level1_tip_moves");
+}
+
+TEST_P(LocalizedPicturesTest, TaskAlert) {
+    enterWithTaskTexts();
+    ASSERT_NE(alertWithTag(NodeTag::taskAlert), nullptr);
+    capture("task_alert");
+}
+
+TEST_P(LocalizedPicturesTest, WordErrorPanel) {
+    enterWithTaskTexts();
+    pressOk();
+    closeTip();
+    spellInColumn(4, "tsk", 3);
+    scene_->enterWordIfPossible();
+    advance(0.35f);
+    ASSERT_EQ(scene_->getWordErrorAlert()->getState(), WordErrorState::wrongWordAddOffered);
+    capture("word_error");
+}
+
+TEST_P(LocalizedPicturesTest, LostLevelWithTwoReasons) {
+    enterWithTaskTexts();
+    pressOk();
+    closeTip();
+    tasks_[0]->reporting = {GameResult::wordCountLack};
+    tasks_[1]->reporting = {GameResult::barrierBombGameOver};
+    spellInColumn(2, "cat");
+    scene_->enterWordIfPossible();
+    advance(scene_->getMaxFallDuration() + 0.6f + 0.6f);
+    auto* alert = dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
+    ASSERT_NE(alert, nullptr);
+    // One reason a line, drawn smaller to stay between the title and the picture.
+    EXPECT_EQ(alert->getFailureLabel()->getString(),
+              gameResultDescription(GameResult::wordCountLack) + "\n" +
+                  gameResultDescription(GameResult::barrierBombGameOver));
+    EXPECT_EQ(alert->getFailureLabel()->getStringNumLines(), 2u);
+    EXPECT_LT(alert->getFailureLabel()->getScale(), 1);
+    capture("lost_level");
+}
+
+TEST_P(LocalizedPicturesTest, SetBonusTip) {
+    enterWithTaskTexts();
+    pressOk();
+    closeTip();
+    const std::string letterHints = setBonusTypeDescription(SetBonusType::LETTER_HINTS, 1);
+    EXPECT_NE(letterHints.find(std::string(GetParam().openingQuote) +
+                               LanguageManager::getString("GAME_HINT_LETTER")),
+              std::string::npos)
+        << letterHints;
+    TextTipNode* tip = TextTipNode::create();
+    tip->setText(letterHints + "\n" + setBonusTypeDescription(SetBonusType::WORD_HINTS, 2) + "\n" +
+                 setBonusTypeDescription(SetBonusType::COINS, 0.05f) + "\n" +
+                 setBonusTypeDescription(SetBonusType::LIVES_RECOVERY, 0.1f) + "\n" +
+                 setBonusTypeDescription(SetBonusType::CONTINUE_LEVEL, 3600));
+    tip->tipType = TipType::plain;
+    scene_->showTipNode(tip, {160, 240}, {0, 0}, nullptr);
+    advance(0.5f);
+    capture("set_bonus_tip");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LocalizedPicturesTest,
+    testing::Values(LanguageSample{Language::ru, "ё", "«"}, LanguageSample{Language::en, "q", "“"},
+                    LanguageSample{Language::es, "ñ", "«"}, LanguageSample{Language::pt, "ç", "“"},
+                    LanguageSample{Language::fr, "é", "«\u00A0"}, LanguageSample{Language::de, "ä", "„"}),
+    [](const testing::TestParamInfo<LanguageSample>& info) { return languageCode(info.param.language); });
+
+}  // namespace
