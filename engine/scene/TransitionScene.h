@@ -16,6 +16,7 @@ namespace engine {
 // onEnterTransitionDidFinish. SwapTransition is the plain one.
 class TransitionScene : public Scene {
   public:
+    using Scene::init;
     bool init(float duration, Scene* incoming);
 
     Scene* getInScene() const { return inScene_.get(); }

@@ -17,6 +17,7 @@ class InitScene : public BaseScene {
   public:
     static InitScene* create();
     static InitScene* create(InitSceneSteps steps);
+    using BaseScene::init;
     bool init(InitSceneSteps steps);
 
     SoundType getMusic() override { return SoundType::none; }

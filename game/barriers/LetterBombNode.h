@@ -20,7 +20,7 @@ class LetterBombNode : public LetterNode {
     bool isBoom() const { return time >= maxTime; }
     void boomAnimated();
     // A copy with the same letter and countdown, for the flights of used tiles.
-    LetterBombNode* clone() const;
+    LetterBombNode* clone() const override;
 
     LetterBombTimeNode* getTimeNode() const { return timeNode; }
 

@@ -177,7 +177,7 @@ void GameScene::showGameMenu() {
         if (menuAction != static_cast<int>(ActionType::cancelLevel))
             return;
         UserInfoManager::getInstance()->saveGameData(false);
-        const auto cancel = [this] {
+        const auto cancel = [] {
             AnalyticsManager::logEvent(AnalyticsKey::level, "cancel", std::to_string(currentLevel()), 0);
         };
         if (!lifeTaken) {

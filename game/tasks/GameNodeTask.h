@@ -32,6 +32,7 @@ class GameNodeTask : public BaseTask, public GameNodesProtocol {
     virtual int scoreMul() = 0;
     virtual void playHitSound();
 
+    using BaseTask::config;
     // Up to count objects on random free cells, as long as enough of the board stays free for the others.
     void config(int nodeArmor, int nodeCount);
     // One object on each cell, which the caller has already taken from the free cells.

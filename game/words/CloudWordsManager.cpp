@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/base/Utf8.h"
 #include "engine/platform/FileUtils.h"
@@ -250,14 +251,13 @@ void CloudWordsManager::loadOffered() {
     rapidjson::Document document;
     if (!jsonParse(stored, document) || !document.IsObject())
         return;
-    for (auto member = document.MemberBegin(); member != document.MemberEnd(); ++member) {
+    for (const auto& member : std::as_const(document).GetObject()) {
         Language language;
-        if (!isLanguageCode(std::string(member->name.GetString(), member->name.GetStringLength()),
-                            language) ||
-            !member->value.IsArray())
+        if (!isLanguageCode(std::string(member.name.GetString(), member.name.GetStringLength()), language) ||
+            !member.value.IsArray())
             continue;
         std::vector<std::string> words;
-        for (const auto& element : member->value.GetArray()) {
+        for (const auto& element : member.value.GetArray()) {
             if (element.IsString())
                 words.emplace_back(element.GetString(), element.GetStringLength());
         }

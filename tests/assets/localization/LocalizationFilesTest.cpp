@@ -72,7 +72,7 @@ LanguageTexts loadLanguage(const std::string& code) {
         result.error = "the root is not an object";
         return result;
     }
-    for (const auto& member : document.GetObject()) {
+    for (const auto& member : std::as_const(document).GetObject()) {
         const std::string name(member.name.GetString(), member.name.GetStringLength());
         if (!member.value.IsString()) {
             result.error = name + " is not a string";

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "game/app/Json.h"
 #include "game/app/UserDefaultsManager.h"
@@ -39,7 +40,7 @@ QM_FUZZ_TARGET(home_tips_record) {
                     written.IsObject(),
                 "the stored record is a JSON object");
     if (jsonParse(text, before) && before.IsObject()) {
-        for (const auto& member : before.GetObject()) {
+        for (const auto& member : std::as_const(before).GetObject()) {
             const std::string key(member.name.GetString(), member.name.GetStringLength());
             if (key != "homeTips")
                 fuzzRequire(jsonFindMember(written, key) != nullptr, "members it does not own are kept");

@@ -37,7 +37,7 @@ class RecordingObject : public GameNode {
 
 // A 6 x 10 board the test lays out by hand, seen by the tasks through the play manager. Cell (c, r) holds
 // at most one object; objects on it are children of the board node, so they count as placed.
-class TestBoard : public PlayScene {
+class TestBoard final : public PlayScene {
   public:
     explicit TestBoard(engine::Node* scene) : scene_(scene), board_(BaseNode::create()) {
         scene->addChild(board_.get());
