@@ -27,8 +27,6 @@ CharacterNode* CharacterNode::create() {
 
 CharacterNode::~CharacterNode() {
     ExercisesManager::removeLevelCallback(this);
-    if (touchListener && touchListener->isRegistered())
-        engine::Director::getInstance()->getTouchDispatcher()->removeListener(touchListener.get());
 }
 
 bool CharacterNode::init() {

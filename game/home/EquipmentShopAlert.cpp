@@ -33,11 +33,6 @@ EquipmentShopAlert* EquipmentShopAlert::create() {
     return engine::createInitialized<EquipmentShopAlert>();
 }
 
-EquipmentShopAlert::~EquipmentShopAlert() {
-    if (touchListener_ && touchListener_->isRegistered())
-        engine::Director::getInstance()->getTouchDispatcher()->removeListener(touchListener_.get());
-}
-
 bool EquipmentShopAlert::init() {
     if (!BaseAlert::init())
         return false;

@@ -21,7 +21,6 @@ class EquipmentShopAlert : public MoneyAlert,
                            public engine::TableViewDelegate {
   public:
     static EquipmentShopAlert* create();
-    ~EquipmentShopAlert() override;
     bool init() override;
 
     engine::Size cellSizeForTable(engine::TableView* table) override;

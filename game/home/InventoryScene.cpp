@@ -37,11 +37,6 @@ InventoryScene* InventoryScene::create() {
     return engine::createInitialized<InventoryScene>();
 }
 
-InventoryScene::~InventoryScene() {
-    if (touchListener_ && touchListener_->isRegistered())
-        engine::Director::getInstance()->getTouchDispatcher()->removeListener(touchListener_.get());
-}
-
 bool InventoryScene::init() {
     if (!BaseScene::init())
         return false;

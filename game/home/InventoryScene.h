@@ -24,7 +24,6 @@ class MovableButton;
 class InventoryScene : public BaseScene {
   public:
     static InventoryScene* create();
-    ~InventoryScene() override;
     bool init() override;
 
     void onExit() override;

@@ -62,8 +62,6 @@ GameScene::~GameScene() {
         play->erase();
         play->limitChangedCallback = nullptr;
     }
-    if (touchListener && touchListener->isRegistered())
-        engine::Director::getInstance()->getTouchDispatcher()->removeListener(touchListener.get());
 }
 
 void GameScene::setup() {

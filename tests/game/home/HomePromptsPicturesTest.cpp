@@ -38,9 +38,6 @@ class HomePromptsPicturesTest : public game_testing::LevelPicturesTest<reward_te
     static engine::Color4B pixel(const engine::Image& frame, engine::Vec2 point) {
         return game_testing::designPixel(frame, point.x, point.y);
     }
-    static int difference(engine::Color4B a, engine::Color4B b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    }
     static engine::Vec2 worldOf(engine::Node* node) {
         return node->getParent()->convertToWorldSpace(node->getPosition());
     }
@@ -50,7 +47,8 @@ class HomePromptsPicturesTest : public game_testing::LevelPicturesTest<reward_te
         int count = 0;
         for (float dx = -side / 2; dx <= side / 2; dx += 2) {
             for (float dy = -side / 2; dy <= side / 2; dy += 2)
-                count += difference(pixel(frame, centre + engine::Vec2(dx, dy)), colour) > 60;
+                count +=
+                    game_testing::colourDifference(pixel(frame, centre + engine::Vec2(dx, dy)), colour) > 60;
         }
         return count;
     }

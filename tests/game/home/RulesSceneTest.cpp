@@ -10,26 +10,14 @@
 #include "game/home/RulesScene.h"
 #include "game/play/HintType.h"
 #include "game/words/LanguageManager.h"
-#include "tests/game/support/HomeSceneSetup.h"
+#include "tests/game/home/HomeTest.h"
 #include "tests/game/ui/TestScene.h"
 #include "tests/game/ui/UiTest.h"
 
 namespace {
 
-class RulesSceneTest : public ui_testing::UiTest {
+class RulesSceneTest : public home_testing::HomeTest {
   protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        game_testing::freshEnglishInstall();
-        BaseScene::safeArea = engine::Rect(0, 0, 320, 480);
-    }
-    void TearDown() override {
-        director().reset();
-        BaseScene::safeArea = engine::Rect();
-        game_testing::clearHomeScene();
-        UiTest::TearDown();
-    }
-
     // Pushed from a scene, as the home screen pushes it, and settled.
     RulesScene* open() {
         home_ = ui_testing::TestScene::create();

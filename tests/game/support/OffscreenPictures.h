@@ -45,4 +45,9 @@ inline engine::Color4B designPixel(const engine::Image& frame, float x, float y)
     return {p[0], p[1], p[2], p[3]};
 }
 
+// How far two colours lie apart: the sum of their channels' differences, alpha aside.
+inline int colourDifference(engine::Color4B a, engine::Color4B b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
 }  // namespace game_testing

@@ -60,9 +60,6 @@ class ScreenshotsTest : public ui_testing::UiTest {
     static engine::Color4B pixel(const engine::Image& frame, float x, float y) {
         return game_testing::designPixel(frame, x, y);
     }
-    static int difference(engine::Color4B a, engine::Color4B b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    }
     static engine::Color4B scaled(engine::Color4B colour, float factor) {
         return {static_cast<uint8_t>(colour.r * factor), static_cast<uint8_t>(colour.g * factor),
                 static_cast<uint8_t>(colour.b * factor), 255};
@@ -82,7 +79,7 @@ TEST_F(ScreenshotsTest, TextAlert) {
     const engine::Image frame = capture("text_alert.png");
 
     // The scene is darkened by the layer (black at 200 of 255) around the alert.
-    EXPECT_LE(difference(pixel(frame, 5, 5), scaled(kSceneColour, 55.0f / 255)), 12);
+    EXPECT_LE(game_testing::colourDifference(pixel(frame, 5, 5), scaled(kSceneColour, 55.0f / 255)), 12);
     // The alert's blue body between the strips, the white title and the OK button at its foot.
     const engine::Rect box = alert->getBoundingBox();
     EXPECT_GT(pixel(frame, box.minX() + 12, box.midY()).b, 150);
@@ -92,8 +89,8 @@ TEST_F(ScreenshotsTest, TextAlert) {
         whiteInTitle += p.r > 220 && p.g > 220 && p.b > 220;
     }
     EXPECT_GT(whiteInTitle, 5);
-    EXPECT_GT(difference(pixel(frame, box.midX() - 2, box.minY() + 4),
-                         pixel(frame, box.minX() + 12, box.minY() + 4)),
+    EXPECT_GT(game_testing::colourDifference(pixel(frame, box.midX() - 2, box.minY() + 4),
+                                             pixel(frame, box.minX() + 12, box.minY() + 4)),
               40);
 }
 
@@ -117,12 +114,14 @@ TEST_F(ScreenshotsTest, ActionAlertWithFourEntriesOverAScene) {
         const engine::Vec2 centre = item->getParent()->convertToWorldSpace(item->getPosition());
         int iconPixels = 0;
         for (float x = centre.x - 25; x < centre.x + 25; x += 1)
-            iconPixels += difference(pixel(frame, x, centre.y), body) > 60;
+            iconPixels += game_testing::colourDifference(pixel(frame, x, centre.y), body) > 60;
         EXPECT_GT(iconPixels, 10) << "entry " << i;
     }
     // The rubies panel at the top left, over the darkened scene.
     const engine::Vec2 panel = alert->getMoneyNode()->getPosition() + engine::Vec2(40, 13);
-    EXPECT_GT(difference(pixel(frame, panel.x, panel.y), scaled(kSceneColour, 55.0f / 255)), 60);
+    EXPECT_GT(
+        game_testing::colourDifference(pixel(frame, panel.x, panel.y), scaled(kSceneColour, 55.0f / 255)),
+        60);
 }
 
 TEST_F(ScreenshotsTest, TipWithItsHole) {
@@ -134,12 +133,13 @@ TEST_F(ScreenshotsTest, TipWithItsHole) {
     const engine::Image frame = capture("tip_with_hole.png");
 
     // Inside the hole the scene shows as it is; elsewhere it is dimmed by black at 100 of 255.
-    EXPECT_LE(difference(pixel(frame, 100, 150), kSceneColour), 9);
-    EXPECT_LE(difference(pixel(frame, 100 + 25, 150), kSceneColour), 9);
-    EXPECT_LE(difference(pixel(frame, 100 + 45, 150), scaled(kSceneColour, 155.0f / 255)), 9);
-    EXPECT_LE(difference(pixel(frame, 5, 5), scaled(kSceneColour, 155.0f / 255)), 9);
+    EXPECT_LE(game_testing::colourDifference(pixel(frame, 100, 150), kSceneColour), 9);
+    EXPECT_LE(game_testing::colourDifference(pixel(frame, 100 + 25, 150), kSceneColour), 9);
+    EXPECT_LE(game_testing::colourDifference(pixel(frame, 100 + 45, 150), scaled(kSceneColour, 155.0f / 255)),
+              9);
+    EXPECT_LE(game_testing::colourDifference(pixel(frame, 5, 5), scaled(kSceneColour, 155.0f / 255)), 9);
     // The balloon stands where it was put.
-    EXPECT_GT(difference(pixel(frame, 160, 300), scaled(kSceneColour, 155.0f / 255)), 60);
+    EXPECT_GT(game_testing::colourDifference(pixel(frame, 160, 300), scaled(kSceneColour, 155.0f / 255)), 60);
 }
 
 TEST_F(ScreenshotsTest, TransitionAtAQuarterAndThreeQuarters) {
@@ -158,7 +158,7 @@ TEST_F(ScreenshotsTest, TransitionAtAQuarterAndThreeQuarters) {
     const engine::Color4B white{255, 255, 255, 255};
     int whiteOnTop = 0;
     for (float x = 0; x < 320; x += 1)
-        whiteOnTop += difference(pixel(quarter, x, 479), white) <= 6;
+        whiteOnTop += game_testing::colourDifference(pixel(quarter, x, 479), white) <= 6;
     EXPECT_GT(whiteOnTop, 10);
     EXPECT_LT(whiteOnTop, 160);
     const engine::Color4B centre = pixel(quarter, 160, 240);
@@ -169,7 +169,7 @@ TEST_F(ScreenshotsTest, TransitionAtAQuarterAndThreeQuarters) {
     advance(0.5f, 0.05f);
     const engine::Image threeQuarters = capture("transition_0.75.png");
     // Opening: the icon squeezed small in white, the new scene coming through it from black.
-    EXPECT_LE(difference(pixel(threeQuarters, 3, 3), white), 6);
+    EXPECT_LE(game_testing::colourDifference(pixel(threeQuarters, 3, 3), white), 6);
     const engine::Color4B opening = pixel(threeQuarters, 160, 240);
     EXPECT_LT(opening.g, nextColour.g - 40);
     EXPECT_GE(opening.g, opening.r);
