@@ -14,8 +14,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/SdlAudioEngine.h"
+#include "engine/platform/SilentAudioEngine.h"
 #include "engine/plugins/PlayGamesPlugin.h"
 #include "engine/render/gl/SdlGlWindow.h"
 #include "engine/scene/AssetPaths.h"
@@ -29,8 +29,11 @@ constexpr float headlessFrameSeconds = 1.0f / 60.0f;
 
 }  // namespace
 
-Player::Player(PlayerOptions options, std::string resourceRoot)
-    : options_(std::move(options)), resourceRoot_(std::move(resourceRoot)) {}
+Player::Player(PlayerOptions options, std::string resourceRoot,
+               std::unique_ptr<engine::AudioEngine> headlessAudio)
+    : options_(std::move(options)),
+      resourceRoot_(std::move(resourceRoot)),
+      headlessAudio_(std::move(headlessAudio)) {}
 
 Player::~Player() = default;
 
@@ -54,7 +57,9 @@ void Player::configureServices(bool headless) {
             std::make_shared<engine::ManualClockSource>(engine::SystemClockSource().epochMilliseconds(),
                                                         engine::SystemClockSource().steadyMilliseconds());
         engine::Clock::instance().setSource(virtualClock_);
-        engine::AudioEngine::setInstance(std::make_unique<engine::RecordingAudioEngine>());
+        // A recording back end would keep every play of a run that may last for hours.
+        engine::AudioEngine::setInstance(headlessAudio_ ? std::move(headlessAudio_)
+                                                        : std::make_unique<engine::SilentAudioEngine>());
     } else {
         engine::AudioEngine::setInstance(std::make_unique<engine::SdlAudioEngine>());
     }

@@ -5,6 +5,7 @@
 
 #include "desktop/CommandLine.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/Clock.h"
 
 namespace quillmoor {
@@ -15,7 +16,9 @@ class RenderHost;
 // offscreen frame), the frame loop, mouse as one touch, and the background and foreground hooks.
 class Player {
   public:
-    Player(PlayerOptions options, std::string resourceRoot);
+    // A headless run plays no sound unless it is given a back end to listen with (a recording one).
+    Player(PlayerOptions options, std::string resourceRoot,
+           std::unique_ptr<engine::AudioEngine> headlessAudio = nullptr);
     ~Player();
 
     // The exit code: 0 after a clean run, 1 when the window, the renderer or the screenshot failed.
@@ -30,6 +33,7 @@ class Player {
     std::string resourceRoot_;
     std::unique_ptr<RenderHost> host_;
     std::shared_ptr<engine::ManualClockSource> virtualClock_;  // headless only
+    std::unique_ptr<engine::AudioEngine> headlessAudio_;
 };
 
 }  // namespace quillmoor

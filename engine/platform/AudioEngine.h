@@ -12,7 +12,7 @@ class AudioEngine {
   public:
     static constexpr int kInvalidAudioId = -1;
 
-    // The installed back end (the player installs the SDL one, or the recording one when headless);
+    // The installed back end (the player installs the SDL one, or the silent one when headless);
     // a recording back end until one is installed.
     static AudioEngine& instance();
     static void setInstance(std::unique_ptr<AudioEngine> engine);

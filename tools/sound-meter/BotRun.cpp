@@ -18,11 +18,12 @@ std::vector<engine::RecordingAudioEngine::Call> recordBotRun(const std::string& 
         return {};
     options.dataDir = dataDir.path();
     GameApplication* application = gameApplicationInit();
-    quillmoor::Player player(options, assetsDir);
+    auto recordingEngine = std::make_unique<engine::RecordingAudioEngine>();
+    engine::RecordingAudioEngine* recording = recordingEngine.get();
+    quillmoor::Player player(options, assetsDir, std::move(recordingEngine));
     const int code = player.run(*application);
-    auto* recording = dynamic_cast<engine::RecordingAudioEngine*>(&engine::AudioEngine::instance());
     std::vector<engine::RecordingAudioEngine::Call> calls;
-    if (code == 0 && recording)
+    if (code == 0)
         calls = recording->calls();
     gameApplicationShutdown();
     return calls;

@@ -122,6 +122,11 @@ void printWords(const std::string& assetsDir, const std::string& soundDir) {
 int main(int argc, char** argv) {
     const std::string assetsDir = argc > 1 ? argv[1] : QM_BUILT_ASSETS_DIR;
     const std::string soundDir = assetsDir + "/sounds/ogg";
+    // The bot cannot win a level without the game's assets, so its run would never end.
+    if (access(soundDir.c_str(), R_OK) != 0) {
+        std::fprintf(stderr, "usage: sound_meter [ASSETS_DIR]\nno sounds in %s\n", soundDir.c_str());
+        return 2;
+    }
     const auto sounds = meter::measureGameSounds(soundDir);
     printSounds(sounds);
     printGroups(sounds);

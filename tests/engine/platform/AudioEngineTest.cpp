@@ -12,6 +12,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/SdlAudioEngine.h"
+#include "engine/platform/SilentAudioEngine.h"
 #include "tests/engine/support/TemporaryDirectory.h"
 
 namespace engine {
@@ -118,6 +119,25 @@ TEST_F(AudioEngineTest, RecordingBackEndPlaysNothingForMissingFilesOrWithoutOutp
     EXPECT_FALSE(loaded.has_value()) << "the preload answer comes on a later frame";
     MainThreadQueue::instance().drain();
     EXPECT_EQ(loaded, false);
+}
+
+TEST_F(AudioEngineTest, SilentBackEndAnswersLikeAPlayingOneForFilesThatExist) {
+    SilentAudioEngine audio;
+    const int first = audio.play2d("button_touch.wav");
+    const int second = audio.play2d("music_home.wav", true);
+    EXPECT_NE(first, AudioEngine::kInvalidAudioId);
+    EXPECT_NE(second, AudioEngine::kInvalidAudioId);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(audio.play2d("absent.ogg"), AudioEngine::kInvalidAudioId);
+
+    std::optional<bool> present;
+    std::optional<bool> absent;
+    audio.preload("music_home.wav", [&present](bool ok) { present = ok; });
+    audio.preload("absent.ogg", [&absent](bool ok) { absent = ok; });
+    EXPECT_FALSE(present.has_value()) << "the preload answer comes on a later frame";
+    MainThreadQueue::instance().drain();
+    EXPECT_EQ(present, true);
+    EXPECT_EQ(absent, false);
 }
 
 TEST_F(AudioEngineTest, InstalledEngineCanBeReplaced) {
