@@ -41,17 +41,6 @@ class HomePromptsPicturesTest : public game_testing::LevelPicturesTest<reward_te
     static engine::Vec2 worldOf(engine::Node* node) {
         return node->getParent()->convertToWorldSpace(node->getPosition());
     }
-    // Points of the square of the side around the centre whose colour differs from the colour.
-    static int pointsUnlike(const engine::Image& frame, engine::Vec2 centre, float side,
-                            engine::Color4B colour) {
-        int count = 0;
-        for (float dx = -side / 2; dx <= side / 2; dx += 2) {
-            for (float dy = -side / 2; dy <= side / 2; dy += 2)
-                count +=
-                    game_testing::colourDifference(pixel(frame, centre + engine::Vec2(dx, dy)), colour) > 60;
-        }
-        return count;
-    }
 };
 
 TEST_F(HomePromptsPicturesTest, DailyBonusOnDayThree) {
@@ -76,13 +65,15 @@ TEST_F(HomePromptsPicturesTest, DailyBonusOnDayThree) {
     EXPECT_EQ(worldOf(cells[4]).y - worldOf(cells[1]).y, -65);
     const engine::Color4B body = pixel(frame, worldOf(cells[0]) + engine::Vec2(32.5f, -32.5f));
     for (DailyBonusNode* cell : cells)
-        EXPECT_GT(pointsUnlike(frame, worldOf(cell), 40, body), 100) << "a drawn cell at its place";
+        EXPECT_GT(game_testing::pointsUnlike(frame, worldOf(cell), 40, body), 100)
+            << "a drawn cell at its place";
     // The rubies' panel slid in at the top left.
     MoneyNode* panel = alert->getMoneyNode();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getType(), MoneyType::ruby);
-    EXPECT_GT(pointsUnlike(frame, worldOf(panel) + engine::Vec2(panel->getContentSize().width / 2, 10), 16,
-                           pixel(frame, {2, 470})),
+    EXPECT_GT(game_testing::pointsUnlike(frame,
+                                         worldOf(panel) + engine::Vec2(panel->getContentSize().width / 2, 10),
+                                         16, pixel(frame, {2, 470})),
               20);
 }
 
@@ -107,7 +98,7 @@ TEST_F(HomePromptsPicturesTest, DailyQuestsWithAClaimableRow) {
     EXPECT_LT(button.y, worldOf(first->getProgressBar()).y);
     EXPECT_TRUE(alert->getBoundingBox().containsPoint(button));
     const engine::Color4B cellColour = pixel(frame, worldOf(first->getNameLabel()) + engine::Vec2(-110, 0));
-    EXPECT_GT(pointsUnlike(frame, button, 20, cellColour), 30);
+    EXPECT_GT(game_testing::pointsUnlike(frame, button, 20, cellColour), 30);
 }
 
 TEST_F(HomePromptsPicturesTest, RulesAndOneRule) {
@@ -120,8 +111,9 @@ TEST_F(HomePromptsPicturesTest, RulesAndOneRule) {
     ASSERT_EQ(scrolls.size(), 7u);
     const engine::Color4B sky = pixel(menu, {20, 300});
     for (engine::Node* scroll : scrolls)
-        EXPECT_GT(pointsUnlike(menu, worldOf(scroll), 30, sky), 100) << "a scroll at its place";
-    EXPECT_GT(pointsUnlike(menu, worldOf(rules->getBackButton()), 20, sky), 40) << "the back button";
+        EXPECT_GT(game_testing::pointsUnlike(menu, worldOf(scroll), 30, sky), 100) << "a scroll at its place";
+    EXPECT_GT(game_testing::pointsUnlike(menu, worldOf(rules->getBackButton()), 20, sky), 40)
+        << "the back button";
 
     rules->rulePressed(scrolls[5]);
     advance(0.5f);
@@ -134,8 +126,8 @@ TEST_F(HomePromptsPicturesTest, RatePromptAfterYes) {
     show(alert);
     const engine::Image question = capture("rate_prompt.png");
     const engine::Rect box = alert->getBoundingBox();
-    EXPECT_GT(pointsUnlike(question, worldOf(alert->getYesButton()), 20,
-                           pixel(question, {box.midX(), box.minY() + 8})),
+    EXPECT_GT(game_testing::pointsUnlike(question, worldOf(alert->getYesButton()), 20,
+                                         pixel(question, {box.midX(), box.minY() + 8})),
               20);
     alert->yesPressed();
     advance(0.5f);

@@ -29,23 +29,14 @@ class HomeScenePicturesTest : public game_testing::LevelPicturesTest<home_testin
     static engine::Color4B pixel(const engine::Image& frame, engine::Vec2 point) {
         return game_testing::designPixel(frame, point.x, point.y);
     }
-    // Points of the square of the side around the centre whose colour differs from the colour.
-    static int pointsUnlike(const engine::Image& frame, engine::Vec2 centre, float side,
-                            engine::Color4B colour) {
-        int count = 0;
-        for (float dx = -side / 2; dx <= side / 2; dx += 2) {
-            for (float dy = -side / 2; dy <= side / 2; dy += 2)
-                count +=
-                    game_testing::colourDifference(pixel(frame, centre + engine::Vec2(dx, dy)), colour) > 60;
-        }
-        return count;
-    }
     // Each control drawn at its place: its centre unlike the sky beside the left or right edge.
     void expectControlsDrawn(const engine::Image& frame, engine::Color4B sky) {
         for (MovableButton* button : {home_->getSettingsButton(), home_->getDailyQuestButton(),
                                       home_->getInventoryButton(), home_->getRulesButton()})
-            EXPECT_GT(pointsUnlike(frame, button->getPosition(), 20, sky), 40) << "a button at its place";
-        EXPECT_GT(pointsUnlike(frame, home_->getPlayButton()->getPosition(), 30, sky), 100) << "play";
+            EXPECT_GT(game_testing::pointsUnlike(frame, button->getPosition(), 20, sky), 40)
+                << "a button at its place";
+        EXPECT_GT(game_testing::pointsUnlike(frame, home_->getPlayButton()->getPosition(), 30, sky), 100)
+            << "play";
     }
 };
 
@@ -58,11 +49,14 @@ TEST_F(HomeScenePicturesTest, TheFirstVisitWithItsFirstTip) {
     const engine::Vec2 rules = home_->getRulesButton()->getPosition();
     const engine::Color4B dimmedSky = pixel(frame, {160, 300});
     const engine::Rect balloon = tip->getTip()->getBoundingBox();
-    EXPECT_GT(pointsUnlike(frame, {balloon.midX(), balloon.midY()}, 40, dimmedSky), 100) << "the balloon";
+    EXPECT_GT(game_testing::pointsUnlike(frame, {balloon.midX(), balloon.midY()}, 40, dimmedSky), 100)
+        << "the balloon";
     expectControlsDrawn(frame, dimmedSky);
     // The character stands on the ground, its head above the stones.
     CharacterNode* character = home_->getCharacter();
-    EXPECT_GT(pointsUnlike(frame, character->getPosition() + engine::Vec2(75, 150), 40, dimmedSky), 200);
+    EXPECT_GT(
+        game_testing::pointsUnlike(frame, character->getPosition() + engine::Vec2(75, 150), 40, dimmedSky),
+        200);
 
     // The next tip points at the settings button: the clear round hole over the rules button is dimmed now.
     tip->closeTip();
@@ -91,9 +85,10 @@ TEST_F(HomeScenePicturesTest, NoLivesWithTheRefillCountdown) {
     const engine::Color4B sky = pixel(frame, {160, 300});
     expectControlsDrawn(frame, sky);
     const engine::Vec2 panel = lives->getPosition() + engine::Vec2(lives->getContentSize().width / 2, 0);
-    EXPECT_GT(pointsUnlike(frame, panel, 16, pixel(frame, {200, 470})), 10)
+    EXPECT_GT(game_testing::pointsUnlike(frame, panel, 16, pixel(frame, {200, 470})), 10)
         << "the countdown under the heart";
-    EXPECT_GT(pointsUnlike(frame, lives->convertToWorldSpace(lives->getPlusButton()->getPosition()), 12, sky),
+    EXPECT_GT(game_testing::pointsUnlike(
+                  frame, lives->convertToWorldSpace(lives->getPlusButton()->getPosition()), 12, sky),
               10)
         << "the plus button";
 }
@@ -110,7 +105,8 @@ TEST_F(HomeScenePicturesTest, TheSettingsMenu) {
     const engine::Rect box = menu->getBoundingBox();
     const engine::Color4B panel = pixel(frame, {box.minX() + 20, box.midY()});
     for (const auto& item : menu->getMenuItems())
-        EXPECT_GT(pointsUnlike(frame, item->getParent()->convertToWorldSpace(item->getPosition()), 30, panel),
+        EXPECT_GT(game_testing::pointsUnlike(
+                      frame, item->getParent()->convertToWorldSpace(item->getPosition()), 30, panel),
                   60)
             << "an entry at its place";
     EXPECT_TRUE(box.containsPoint({160, 240})) << "the menu stands in the middle";

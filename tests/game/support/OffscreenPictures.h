@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Geometry.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/gl/EglOffscreenContext.h"
@@ -48,6 +49,17 @@ inline engine::Color4B designPixel(const engine::Image& frame, float x, float y)
 // How far two colours lie apart: the sum of their channels' differences, alpha aside.
 inline int colourDifference(engine::Color4B a, engine::Color4B b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// Points (every second one) of the square of the side around the design point whose colour differs from the
+// colour: how much is drawn there.
+inline int pointsUnlike(const engine::Image& frame, engine::Vec2 centre, float side, engine::Color4B colour) {
+    int count = 0;
+    for (float dx = -side / 2; dx <= side / 2; dx += 2) {
+        for (float dy = -side / 2; dy <= side / 2; dy += 2)
+            count += colourDifference(designPixel(frame, centre.x + dx, centre.y + dy), colour) > 60;
+    }
+    return count;
 }
 
 }  // namespace game_testing
