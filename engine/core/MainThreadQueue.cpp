@@ -15,7 +15,8 @@ void MainThreadQueue::post(std::function<void()> function) {
 void MainThreadQueue::drain() {
     // A poller may add or remove pollers; walk a copy.
     auto pollers = pollers_;
-    for (auto& [id, poller] : pollers) poller();
+    for (auto& [id, poller] : pollers)
+        poller();
 
     std::vector<std::function<void()>> ready;
     {
@@ -23,7 +24,8 @@ void MainThreadQueue::drain() {
         ready.swap(pending_);
     }
     for (auto& function : ready) {
-        if (function) function();
+        if (function)
+            function();
     }
 }
 

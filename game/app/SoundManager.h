@@ -6,7 +6,7 @@
 
 // Plays effects once and one looped music track with short fades, and owns the two stored switches.
 class SoundManager {
-public:
+  public:
     static SoundManager* getInstance();
     // Drops the manager and its fades; the next use builds it again from the stored switches.
     static void resetInstance();
@@ -27,7 +27,7 @@ public:
     // track at its end. A new fade of the same track replaces the running one.
     void changeVolume(int audioId, float from, float to);
 
-private:
+  private:
     SoundManager();
     ~SoundManager();
     void fadeOutMusic();

@@ -68,7 +68,8 @@ class GlRenderer final : public Renderer {
         int width = 0;
         int height = 0;
         Rect view;
-        bool flipped = false;  // row 0 is the top of the view (the offscreen frame, so it reads back top down)
+        // Row 0 is the top of the view (the offscreen frame, so it reads back top down).
+        bool flipped = false;
         std::vector<Rect> scissors;
         std::vector<StencilLevel> stencils;
     };

@@ -137,7 +137,8 @@ TEST_F(PlayGamesPluginTest, NamesCannotLeaveTheCloudFolder) {
     EXPECT_EQ(takeCalls().back(), "not saved  (unusable saved game name)");
 
     for (const auto& entry : std::filesystem::recursive_directory_iterator(directory_.path())) {
-        if (entry.path() == cloud_) continue;
+        if (entry.path() == cloud_)
+            continue;
         EXPECT_EQ(entry.path().parent_path(), std::filesystem::path(cloud_)) << entry.path();
     }
     load();

@@ -61,8 +61,9 @@ TEST(ParseRecipe, ReadsTimedNotesWithGlides) {
 
 TEST(ParseRecipe, ReadsMasteringFiltersAndVariants) {
     const auto parsed = parseRecipe(
-        "length 0.2\nloudness -14.5\ndrive 3\ninstrument body wave saw bandpass 220 q 3 drive 2.5\nnote body 0 0.1 "
-        "110\n"
+        "length 0.2\nloudness -14.5\ndrive 3\n"
+        "instrument body wave saw bandpass 220 q 3 drive 2.5\n"
+        "note body 0 0.1 110\n"
         "variant 30 -1\nvariant -45 0.5\n");
     ASSERT_EQ(parsed.error, "");
     const Recipe& recipe = parsed.recipe;
