@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "game/app/AnimationUtils.h"
@@ -75,7 +76,9 @@ void GameScene::handleCompletedGame() {
     logCompletedGame();
 
     GameData* data = UserInfoManager::getInstance()->gameData();
-    data->setInt(GameDataType::level, data->getLevel() + 1);
+    // The highest level is played again rather than wrapping to a negative one.
+    if (data->getLevel() < std::numeric_limits<int>::max())
+        data->setInt(GameDataType::level, data->getLevel() + 1);
 
     PlayProgress* progress = PlayProgress::current();
     const float firstTryBonus = progress->setBonusValue(SetBonusType::RUBIES_FIRST_TRY);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include "engine/plugins/AdMobPlugin.h"
@@ -674,6 +675,17 @@ TEST_F(GameSceneTest, SetBonusesAddRubiesToAWin) {
         labels.push_back(event.label);
     EXPECT_EQ(labels,
               std::vector<std::string>({"extraRybyLevelCompletionFirstTry", "extraRybyLevelCompletion"}));
+}
+
+TEST_F(GameSceneTest, TheHighestLevelWonIsPlayedAgain) {
+    GameScene* scene = enterLevel(std::numeric_limits<int>::max());
+    pressOk();
+    for (auto* task : tasks_)
+        task->completesOnWord = true;
+    spellInColumn(2, "taco");
+    scene->enterWordIfPossible();
+    advance(scene->getMaxFallDuration() + 0.6f);
+    EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), std::numeric_limits<int>::max());
 }
 
 TEST_F(GameSceneTest, RestoredRecordGivesTheTakenLifeBackAndStartsItsLevel) {
