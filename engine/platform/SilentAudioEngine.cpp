@@ -1,5 +1,7 @@
 #include "engine/platform/SilentAudioEngine.h"
 
+#include <limits>
+
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/FileUtils.h"
 
@@ -12,7 +14,11 @@ void SilentAudioEngine::preload(const std::string& file, std::function<void(bool
 }
 
 int SilentAudioEngine::play2d(const std::string& file, bool loop, float volume) {
-    return FileUtils::instance().isFileExist(file) ? nextId_++ : kInvalidAudioId;
+    if (!FileUtils::instance().isFileExist(file))
+        return kInvalidAudioId;
+    const int id = nextId_;
+    nextId_ = nextId_ == std::numeric_limits<int>::max() ? 0 : nextId_ + 1;
+    return id;
 }
 
 }  // namespace engine
