@@ -5,15 +5,14 @@
 #include <memory>
 
 #include "bench/support/BenchDirectory.h"
+#include "bench/support/BuiltAssets.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Bytes.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/render/null/NullRenderer.h"
-#include "engine/scene/AssetPaths.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/TableView.h"
 #include "game/app/ModalNode.h"
@@ -34,12 +33,7 @@ constexpr float kFrame = 1.0f / 60;
 // 600 who owns and wears the whole pirate set, with every texture forgotten.
 void setUpHome(engine::NullRenderer& renderer) {
     static BenchDirectory directory("qm-home-bench");
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.setResourceRoot(QM_BUILT_ASSETS_DIR);
-    files.setSearchPaths({"images/x4", "sounds"});
-    files.setWritablePath(directory.path + "/");
-    engine::setAssetPathResolver(
-        [](const std::string& name) { return engine::FileUtils::instance().fullPathForFilename(name); });
+    useBuiltAssets(directory);
     engine::KeyValueStore::closeInstance();
     engine::Device::instance().setLanguageOverride("en");
     LanguageManager::resetInstance();

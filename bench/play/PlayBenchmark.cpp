@@ -6,11 +6,10 @@
 #include <thread>
 
 #include "bench/support/BenchDirectory.h"
+#include "bench/support/BuiltAssets.h"
 #include "engine/core/Director.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/null/NullRenderer.h"
-#include "engine/scene/AssetPaths.h"
 #include "engine/scene/Scene.h"
 #include "game/app/Constants.h"
 #include "game/app/NodeFactory.h"
@@ -34,12 +33,7 @@ bool setUpGame(benchmark::State& state) {
         state.SkipWithError(("word database not built: " + asset).c_str());
         return false;
     }
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.setResourceRoot(QM_BUILT_ASSETS_DIR);
-    files.setSearchPaths({"images/x4", "sounds"});
-    files.setWritablePath(directory.path + "/");
-    engine::setAssetPathResolver(
-        [](const std::string& name) { return engine::FileUtils::instance().fullPathForFilename(name); });
+    useBuiltAssets(directory);
     engine::Director* director = engine::Director::getInstance();
     if (director->getRunningScene() == nullptr) {
         director->setRenderer(&renderer);
