@@ -181,6 +181,17 @@ void BaseScene::showAddCoinsAlert() {
     showModally(alert, false, nullptr);
 }
 
+void BaseScene::showNotEnoughMoneyAlert(MoneyType type) {
+    TextAlert* alert = TextAlert::create();
+    if (type == MoneyType::ruby)
+        alert->setTitleAndText(LanguageManager::getString("NOT_ENOUGH_RUBIES_TITLE"),
+                               LanguageManager::getString("GAME_RULE_RUBY_TEXT"));
+    else
+        alert->setTitleAndText(LanguageManager::getString("NOT_ENOUGH_COINS_TITLE"),
+                               LanguageManager::getString("HOME_GET_COINS_ALERT_TEXT"));
+    showModally(alert, false, nullptr);
+}
+
 void BaseScene::showConfirmAlert(const std::string& text, bool withCorner, std::function<void()> onConfirm) {
     confirmCallback_ = std::move(onConfirm);
     confirmAccepted_ = false;

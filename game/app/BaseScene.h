@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/app/GameDataProtocol.h"
 #include "game/app/LocalizationChanging.h"
+#include "game/app/MoneyType.h"
 #include "game/app/SceneType.h"
 #include "game/app/SoundType.h"
 #include "game/app/TipType.h"
@@ -62,6 +63,8 @@ class BaseScene : public engine::Scene, public LocalizationChanging, public Game
     void prepareScene(SceneFuture future, const std::function<void()>& ready);
 
     void showAddCoinsAlert();
+    // Says that a purchase failed for want of the given currency, and how to earn more of it.
+    void showNotEnoughMoneyAlert(MoneyType type);
     // onConfirm runs after the alert has closed, and only when OK closed it.
     void showConfirmAlert(const std::string& text, bool withCorner, std::function<void()> onConfirm);
     // onAnswer gets the answer after the alert has closed.
