@@ -221,10 +221,15 @@ TEST_F(CharacterAnimationsTest, IdleTurnsSayQueuedPhrasesFirstAndWrapAfterTheSev
         character->showIdleAnimation();
         said.push_back(spoken());
     }
-    const std::vector<std::string>& keys = CharacterNode::idlePhraseKeys();
-    ASSERT_EQ(keys.size(), 7u);
-    for (size_t i = 0; i < 7; ++i)
+    const std::vector<std::string> keys{"GAME_RULE_MAIN_TEXT",      "GAME_RULE_SETS_TEXT",
+                                        "HOME_CHARACTER_IDLE_SAY2", "GAME_RULE_LANGUAGES_TEXT",
+                                        "HOME_CHARACTER_IDLE_SAY3", "HOME_CHARACTER_IDLE_SAY4",
+                                        "HOME_CHARACTER_IDLE_SAY5"};
+    EXPECT_EQ(CharacterNode::idlePhraseKeys(), keys);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_FALSE(LanguageManager::getString(keys[i]).empty()) << keys[i];
         EXPECT_EQ(said[i], LanguageManager::getString(keys[i])) << keys[i];
+    }
     EXPECT_EQ(said[7], said[0]) << "the eighth turn starts the list again";
 }
 

@@ -93,8 +93,9 @@ TEST_F(HomeScenePicturesTest, NoLivesWithTheRefillCountdown) {
         << "the plus button";
 }
 
-TEST_F(HomeScenePicturesTest, TheSettingsMenu) {
+TEST_F(HomeScenePicturesTest, TheSettingsMenuWithoutThePrivacyEntryWhenItsAddressIsEmpty) {
     quietArrivals();
+    ASSERT_TRUE(HomeScene::linkAddresses().privacyPolicy.empty());
     openHome();
     tap(home_->getSettingsButton()->getPosition());
     advance(0.8f);
