@@ -1,7 +1,7 @@
 #include "game/app/Constants.h"
 
 namespace POS {
-const engine::Vec2 HOME_TITLE{0.5f, 0.77f};
+const engine::Vec2 HOME_TITLE{0.5f, 0.805f};
 const engine::Vec2 HOME_CHARACTER{0.4f, 0.3f};
 }  // namespace POS
 

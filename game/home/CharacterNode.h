@@ -13,6 +13,7 @@
 #include "game/app/BaseNode.h"
 #include "game/app/Widgets.h"
 #include "game/home/CharacterPart.h"
+#include "game/home/CharacterPhrase.h"
 #include "game/home/CharacterPhraseQueue.h"
 #include "game/home/CharacterTouchActionType.h"
 #include "game/progress/EquipmentItem.h"
@@ -83,9 +84,9 @@ class CharacterNode : public BaseNode, public CharacterPhraseQueue {
     // Busy for d seconds; a clear already due later stands, so a short reaction never ends a speech.
     void setAnimationInProgressFlag(float d);
 
-    // Types the text into the bubble, 0.05 s a character, and keeps it up one second more; dropped while
-    // busy.
-    void say(const std::string& text);
+    // Types the phrase's text into the bubble, 0.05 s a character, and keeps it up one second more;
+    // dropped while busy.
+    void say(const CharacterPhrase& phrase);
     // One idle turn: the first queued phrase once the character is free, else the next idle text.
     void showIdleAnimation() override;
     // The interface keys of the idle texts, said in turn.

@@ -24,10 +24,10 @@ const std::vector<std::string>& CharacterNode::idlePhraseKeys() {
     return keys;
 }
 
-void CharacterNode::say(const std::string& text) {
+void CharacterNode::say(const CharacterPhrase& phrase) {
     if (animationInProgress)
         return;
-    const std::vector<std::string> characters = stringSplitOnSymbols(text);
+    const std::vector<std::string> characters = stringSplitOnSymbols(phrase.text);
     std::vector<std::string> prefixes;
     std::string typed;
     for (const std::string& character : characters) {
@@ -40,17 +40,16 @@ void CharacterNode::say(const std::string& text) {
     sayLabel->setString("");
     engine::Label* label = sayLabel;
     BaseNode* bubble = sayNode;
-    const size_t length = characters.size();
     sayNode->runAction(engine::Sequence::create(
         engine::CallBack::create(
             [label, prefixes, typing] { labelAnimateChanging(label, prefixes, typing, 0); }),
-        engine::Delay::create(typing + kBubbleTail), engine::CallBack::create([label, bubble, length] {
-            // The text may hold the player's name: only its length is reported.
+        engine::Delay::create(typing + kBubbleTail),
+        engine::CallBack::create([label, bubble, key = phrase.key] {
+            // The text may hold the player's name: the key finds the translation that overflows.
             if (label->getStringNumLines() > kBubbleLines) {
                 AnalyticsManager::logEvent(
                     AnalyticsKey::characterSayOverflow,
-                    languageCode(LanguageManager::getInstance()->getLanguage(LanguagePart::app)),
-                    std::to_string(length), 0);
+                    languageCode(LanguageManager::getInstance()->getLanguage(LanguagePart::app)), key, 0);
             }
             bubble->setVisible(false);
         })));
@@ -64,11 +63,11 @@ void CharacterNode::showIdleAnimation() {
         // A queued phrase waits for a free character rather than being lost.
         if (animationInProgress)
             return;
-        if (const std::optional<std::string> phrase = takePhrase())
+        if (const std::optional<CharacterPhrase> phrase = takePhrase())
             say(*phrase);
         return;
     }
     const std::vector<std::string>& keys = idlePhraseKeys();
-    say(LanguageManager::getString(keys[static_cast<size_t>(idlePhraseIndex) % keys.size()]));
+    say(localizedPhrase(keys[static_cast<size_t>(idlePhraseIndex) % keys.size()]));
     ++idlePhraseIndex;
 }

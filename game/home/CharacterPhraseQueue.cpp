@@ -1,28 +1,28 @@
 #include "game/home/CharacterPhraseQueue.h"
 
-std::map<const void*, std::string>& CharacterPhraseQueue::queue() {
-    static std::map<const void*, std::string> phrases;
+std::map<const void*, CharacterPhrase>& CharacterPhraseQueue::queue() {
+    static std::map<const void*, CharacterPhrase> phrases;
     return phrases;
 }
 
-void CharacterPhraseQueue::setPhrase(const void* owner, const std::string& text) {
-    queue()[owner] = text;
+void CharacterPhraseQueue::setPhrase(const void* owner, const CharacterPhrase& phrase) {
+    queue()[owner] = phrase;
 }
 
 void CharacterPhraseQueue::removePhrase(const void* owner) {
     queue().erase(owner);
 }
 
-std::optional<std::string> CharacterPhraseQueue::takePhrase() {
+std::optional<CharacterPhrase> CharacterPhraseQueue::takePhrase() {
     auto& phrases = queue();
     if (phrases.empty())
         return std::nullopt;
     auto first = phrases.begin();
-    std::string text = std::move(first->second);
+    CharacterPhrase phrase = std::move(first->second);
     phrases.erase(first);
-    return text;
+    return phrase;
 }
 
-const std::map<const void*, std::string>& CharacterPhraseQueue::phrases() {
+const std::map<const void*, CharacterPhrase>& CharacterPhraseQueue::phrases() {
     return queue();
 }

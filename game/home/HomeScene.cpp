@@ -179,7 +179,7 @@ void HomeScene::onExercisesLevel(int level) {
         return;
     SoundManager::getInstance()->playSound(SoundType::characterExercisesMaxLevel);
     addRubiesForExercises();
-    characterNode->say(LanguageManager::getString("HOME_CHARACTER_SAY_EXERCISES_COMPLETED"));
+    characterNode->say(localizedPhrase("HOME_CHARACTER_SAY_EXERCISES_COMPLETED"));
 }
 
 void HomeScene::addRubiesForExercises() {

@@ -10,7 +10,6 @@
 #include "game/app/UserDefaultsManager.h"
 #include "game/home/CharacterPhraseQueue.h"
 #include "game/progress/ExercisesData.h"
-#include "game/words/LanguageManager.h"
 
 namespace {
 
@@ -65,8 +64,7 @@ void ExercisesManager::changeLevel(int delta) {
     level_ = static_cast<int>(
         std::clamp(static_cast<long long>(old) + delta, 0LL, static_cast<long long>(EXERCISES::MAX_LEVEL)));
     if (level_ < old) {
-        CharacterPhraseQueue::setPhrase(this,
-                                        LanguageManager::getString("HOME_CHARACTER_SAY_NEED_EXERCISES"));
+        CharacterPhraseQueue::setPhrase(this, localizedPhrase("HOME_CHARACTER_SAY_NEED_EXERCISES"));
     } else {
         CharacterPhraseQueue::removePhrase(this);
     }

@@ -58,13 +58,12 @@ void PlayServicesHelper::onConnectionStatusChanged(int status) {
     if (status == engine::PlayGamesPlugin::kStatusConnected) {
         const std::string name = plugin().getPlayerField(engine::PlayGamesPlugin::kDisplayNameField);
         if (!name.empty()) {
-            CharacterPhraseQueue::setPhrase(
-                this, formatText(LanguageManager::getString("HOME_CHARACTER_HELLO_PHRASE"), {name}));
+            const std::string key = "HOME_CHARACTER_HELLO_PHRASE";
+            CharacterPhraseQueue::setPhrase(this, {key, formatText(LanguageManager::getString(key), {name})});
         }
         plugin().loadAllGameData();
     } else if (status == engine::PlayGamesPlugin::kStatusNotCompleted) {
-        CharacterPhraseQueue::setPhrase(this,
-                                        LanguageManager::getString("HOME_CHARACTER_CLOUD_SAVE_ANDROID"));
+        CharacterPhraseQueue::setPhrase(this, localizedPhrase("HOME_CHARACTER_CLOUD_SAVE_ANDROID"));
         answerPending();
     } else {
         // A state the service should not report: start-up must not wait on it.

@@ -42,7 +42,7 @@ TEST(ConstantsTest, ObjectValuesAreBuiltBeforeUse) {
     EXPECT_EQ(COLOR::BACKGROUND_TOP, engine::Color4B(30, 115, 244, 255));
     EXPECT_EQ(COLOR::BACKGROUND_BOTTOM, engine::Color4B(11, 51, 153, 255));
     EXPECT_EQ(COLOR::GAME_NODE_SHADOW, engine::Color4F(0, 0, 0, 0.3f));
-    EXPECT_EQ(POS::HOME_TITLE, engine::Vec2(0.5f, 0.77f));
+    EXPECT_EQ(POS::HOME_TITLE, engine::Vec2(0.5f, 0.805f));
     EXPECT_EQ(POS::HOME_CHARACTER, engine::Vec2(0.4f, 0.3f));
     EXPECT_EQ(GAME_PLAY_CONFIG::TILE_ARMOR_LEVELS, (std::vector<int>{100, 500}));
     EXPECT_EQ(GAME_PLAY_CONFIG::TRASH_ARMOR_LEVELS, (std::vector<int>{50, 100}));

@@ -115,7 +115,7 @@ TEST_F(CharacterAnimationsTest, WhatATouchDoesFollowsTheTypeTheBoxAndTheBusyFlag
 TEST_F(CharacterAnimationsTest, ATenCharacterSpeechTypesForHalfASecondAndStaysASecondMore) {
     CharacterNode* character = enterCharacter(CharacterTouchActionType::LAUGH);
     engine::Sprite* mouth = character->getSprite(CharacterPart::TALKING_MOUTH);
-    character->say("abcdefghij");
+    character->say({"HOME_CHARACTER_IDLE_SAY2", "abcdefghij"});
     EXPECT_EQ(playedSounds(), std::vector<std::string>{sound(SoundType::characterSay)});
     EXPECT_TRUE(character->getSayNode()->isVisible());
     EXPECT_EQ(character->getSayLabel()->getString(), "");
@@ -162,29 +162,43 @@ TEST_F(CharacterAnimationsTest, ATenCharacterSpeechTypesForHalfASecondAndStaysAS
         EXPECT_NE(record.category, "CharacterSayOverflow");
 }
 
-TEST_F(CharacterAnimationsTest, AnOverflowingSpeechIsReportedByItsLengthNeverItsText) {
-    CharacterNode* character = enterCharacter(CharacterTouchActionType::LAUGH);
-    std::string text = "Hello, Ann Example! ";
-    while (text.size() < 240)
-        text += "Every word you make fills the bubble a little more. ";
-    character->say(text);
-    advance(0.05f * static_cast<float>(text.size()) + 1.1f, 0.1f);
-    int reports = 0;
-    for (const auto& record : events()) {
-        if (record.category != "CharacterSayOverflow")
-            continue;
-        ++reports;
-        EXPECT_EQ(record.action, "en");
-        EXPECT_EQ(record.label, std::to_string(text.size()));
-        EXPECT_EQ(record.label.find("Ann"), std::string::npos);
+TEST_F(CharacterAnimationsTest, AnOverflowingSpeechIsReportedByItsKeyNeverItsText) {
+    std::string name = "Ann Example";
+    while (name.size() < 240)
+        name += " the Very Patient";
+    const CharacterPhrase greeting{"HOME_CHARACTER_HELLO_PHRASE", "Hello, " + name + "!"};
+    struct Case {
+        const char* name;
+        bool queued;  // said at an idle turn rather than at once
+    };
+    for (const Case& c : {Case{"said at once", false}, Case{"queued", true}}) {
+        SCOPED_TRACE(c.name);
+        engine::AnalyticsPlugin::instance().clearRecords();
+        CharacterNode* character = enterCharacter(CharacterTouchActionType::LAUGH);
+        int owner = 0;
+        if (c.queued) {
+            CharacterNode::setPhrase(&owner, greeting);
+            character->showIdleAnimation();
+        } else {
+            character->say(greeting);
+        }
+        advance(0.05f * static_cast<float>(greeting.text.size()) + 1.1f, 0.1f);
+        std::vector<std::string> labels;
+        for (const auto& record : events()) {
+            if (record.category != "CharacterSayOverflow")
+                continue;
+            EXPECT_EQ(record.action, "en");
+            labels.push_back(record.label);
+        }
+        EXPECT_EQ(labels, std::vector<std::string>{"HOME_CHARACTER_HELLO_PHRASE"});
+        character->removeFromParent(true);
     }
-    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(CharacterAnimationsTest, IdleTurnsSayQueuedPhrasesFirstAndWrapAfterTheSeventhKey) {
     CharacterNode* character = enterCharacter(CharacterTouchActionType::EXERCISES);
     int owner = 0;
-    CharacterNode::setPhrase(&owner, "Hello again");
+    CharacterNode::setPhrase(&owner, {"HOME_CHARACTER_HELLO_PHRASE", "Hello again"});
     const auto spoken = [&] {
         advance(0.05f * 400, 0.1f);
         const std::string text = character->getSayLabel()->getString();
@@ -207,16 +221,21 @@ TEST_F(CharacterAnimationsTest, IdleTurnsSayQueuedPhrasesFirstAndWrapAfterTheSev
         character->showIdleAnimation();
         said.push_back(spoken());
     }
-    const std::vector<std::string>& keys = CharacterNode::idlePhraseKeys();
-    ASSERT_EQ(keys.size(), 7u);
-    for (size_t i = 0; i < 7; ++i)
+    const std::vector<std::string> keys{"GAME_RULE_MAIN_TEXT",      "GAME_RULE_SETS_TEXT",
+                                        "HOME_CHARACTER_IDLE_SAY2", "GAME_RULE_LANGUAGES_TEXT",
+                                        "HOME_CHARACTER_IDLE_SAY3", "HOME_CHARACTER_IDLE_SAY4",
+                                        "HOME_CHARACTER_IDLE_SAY5"};
+    EXPECT_EQ(CharacterNode::idlePhraseKeys(), keys);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_FALSE(LanguageManager::getString(keys[i]).empty()) << keys[i];
         EXPECT_EQ(said[i], LanguageManager::getString(keys[i])) << keys[i];
+    }
     EXPECT_EQ(said[7], said[0]) << "the eighth turn starts the list again";
 }
 
 TEST_F(CharacterAnimationsTest, AShortReactionNeverFreesTheCharacterInTheMiddleOfALaterSpeech) {
     CharacterNode* character = enterCharacter(CharacterTouchActionType::LAUGH);
-    character->say("abcdefghij");  // busy for 1.5 s
+    character->say({"HOME_CHARACTER_IDLE_SAY2", "abcdefghij"});  // busy for 1.5 s
     character->setAnimationInProgressFlag(0.5f);
     advance(1.4f);
     EXPECT_TRUE(character->isAnimationInProgress());

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
+#include "game/app/TextureName.h"
 #include "game/app/UserInfoManager.h"
 #include "game/home/CharacterNode.h"
 #include "game/home/CharacterPartLayout.h"
@@ -47,32 +50,59 @@ class CharacterNodeTest : public ui_testing::UiTest {
 };
 
 TEST_F(CharacterNodeTest, PartsStandInTheirLayoutOnceOnStage) {
+    struct Row {
+        CharacterPart part;
+        const char* texture;
+        bool inHead;
+        Vec2 anchor;
+        Vec2 position;  // a fraction of the parent's size
+        int z;
+        bool visible;
+        float scale;
+    };
+    const float squashed = std::numeric_limits<float>::min();
+    using enum CharacterPart;
+    const std::vector<Row> rows{
+        {HEAD, "character_head_empty.png", false, {0.5f, 0.5f}, {0.5f, 0.63f}, 50, true, 1},
+        {HEAD_DRESSED, "character_head_dressed.png", true, {0.5f, 0.5f}, {0.5f, 0.5f}, -10, true, 1},
+        {HEAD_BOLD, "character_head_bold.png", true, {0.5f, 0.5f}, {0.5f, 0.5f}, -10, true, 1},
+        {EYE_LEFT, "character_eye_left.png", true, {0.5f, 0.5f}, {0.81f, 0.36f}, 0, true, 1},
+        {EYE_RIGHT, "character_eye_right.png", true, {0.5f, 0.5f}, {0.57f, 0.36f}, 0, true, 1},
+        {SMILE, "character_smile.png", true, {0.5f, 0.5f}, {0.64f, 0.17f}, 0, true, squashed},
+        {TALKING_MOUTH, "character_talking_mouth.png", true, {0.5f, 0.5f}, {0.60f, 0.19f}, 0, false, 1},
+        {BODY, "character_body.png", false, {0.5f, 0.5f}, {0.59f, 0.22f}, 0, true, 1},
+        {HAND_LEFT, "character_hand_left.png", false, {0.3f, 0.8f}, {0.68f, 0.29f}, -10, true, 1},
+        {HAND_RIGHT, "character_hand_right.png", false, {0.7f, 0.8f}, {0.45f, 0.29f}, 60, true, 1},
+        {LEG_LEFT, "character_leg_left.png", false, {0.5f, 0.8f}, {0.67f, 0.10f}, -20, true, 1},
+        {LEG_RIGHT, "character_leg_right.png", false, {0.5f, 0.8f}, {0.57f, 0.09f}, -5, true, 1},
+    };
     CharacterNode* character = enterCharacter();
     EXPECT_EQ(character->getContentSize(), engine::Size(150, 208));
     EXPECT_EQ(character->getAnchorPoint(), Vec2(0, 0));
     engine::Sprite* head = character->getSprite(CharacterPart::HEAD);
-    for (int number = 1; number <= 12; ++number) {
+    ASSERT_NE(head, nullptr);
+    for (const Row& row : rows) {
+        const int number = static_cast<int>(row.part);
         SCOPED_TRACE(number);
-        const auto part = static_cast<CharacterPart>(number);
-        engine::Sprite* sprite = character->getSprite(part);
+        engine::Sprite* sprite = character->getSprite(row.part);
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->getTag(), number);
+        EXPECT_EQ(textureFileName(characterPartTextureName(row.part)), row.texture);
         EXPECT_GT(sprite->getContentSize().width, 0) << "its picture is loaded";
-        const bool inHead = number >= 2 && number <= 7;
-        EXPECT_EQ(sprite->getParent(), inHead ? static_cast<engine::Node*>(head) : character);
-        EXPECT_EQ(sprite->getLocalZOrder(), characterPartPositionZ(part));
-        EXPECT_EQ(sprite->getAnchorPoint(), characterPartAnchorPoint(part));
+        EXPECT_EQ(sprite->getParent(), row.inHead ? static_cast<engine::Node*>(head) : character);
+        EXPECT_EQ(sprite->getLocalZOrder(), row.z);
+        EXPECT_EQ(sprite->getAnchorPoint(), row.anchor);
         const engine::Size parentSize = sprite->getParent()->getContentSize();
-        EXPECT_FLOAT_EQ(sprite->getPosition().x, characterPartPos(part).x * parentSize.width);
-        EXPECT_FLOAT_EQ(sprite->getPosition().y, characterPartPos(part).y * parentSize.height);
+        EXPECT_FLOAT_EQ(sprite->getPosition().x, row.position.x * parentSize.width);
+        EXPECT_FLOAT_EQ(sprite->getPosition().y, row.position.y * parentSize.height);
+        EXPECT_EQ(characterPartVisible(row.part), row.visible);
+        // What is worn then chooses between the hair and the bald layer.
+        if (row.part != HEAD_DRESSED && row.part != HEAD_BOLD)
+            EXPECT_EQ(sprite->isVisible(), row.visible);
+        EXPECT_EQ(characterPartScale(row.part), std::pair(row.scale, 1.0f));
+        EXPECT_EQ(sprite->getScaleX(), row.scale);
+        EXPECT_EQ(sprite->getScaleY(), row.scale);
     }
-    EXPECT_FLOAT_EQ(head->getPosition().x, 75);
-    EXPECT_FLOAT_EQ(head->getPosition().y, 0.63f * 208);
-    EXPECT_EQ(character->getSprite(CharacterPart::HAND_LEFT)->getAnchorPoint(), Vec2(0.3f, 0.8f));
-    EXPECT_EQ(character->getSprite(CharacterPart::HAND_RIGHT)->getAnchorPoint(), Vec2(0.7f, 0.8f));
-    EXPECT_EQ(character->getSprite(CharacterPart::LEG_LEFT)->getAnchorPoint(), Vec2(0.5f, 0.8f));
-    EXPECT_EQ(character->getSprite(CharacterPart::HEAD)->getLocalZOrder(), 50);
-    EXPECT_EQ(character->getSprite(CharacterPart::LEG_LEFT)->getLocalZOrder(), -20);
 
     // Each hand carries a copy of itself over what it holds.
     for (CharacterPart hand : {CharacterPart::HAND_LEFT, CharacterPart::HAND_RIGHT}) {

@@ -38,7 +38,7 @@ TEST_F(HomePicturesTest, TheCharacterLaughingAndSpeaking) {
     capture(*gl_, "character_laugh.png");
 
     advance(1);
-    character->say("Hello! Tap me to train, and visit the wardrobe.");
+    character->say({"HOME_CHARACTER_IDLE_SAY2", "Hello! Tap me to train, and visit the wardrobe."});
     advance(1.2f);
     const engine::Image frame = capture(*gl_, "character_speech.png");
     EXPECT_TRUE(character->getSayNode()->isVisible());

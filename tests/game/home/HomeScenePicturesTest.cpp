@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "engine/scene/AssetPaths.h"
+#include "engine/text/FontFace.h"
 #include "game/app/ActionAlert.h"
 #include "game/app/BaseButton.h"
+#include "game/app/Constants.h"
 #include "game/app/MoneyNode.h"
 #include "game/home/CharacterNode.h"
+#include "game/home/CharacterPhrase.h"
 #include "game/home/RateAlert.h"
 #include "game/home/RulesScene.h"
 #include "game/progress/DailyBonusAlert.h"
 #include "game/progress/DailyQuestAlert.h"
 #include "game/progress/LivesManager.h"
 #include "game/progress/LivesNode.h"
+#include "game/words/LanguageManager.h"
 #include "tests/game/home/HomeTest.h"
 #include "tests/game/support/LevelPicturesTest.h"
 #include "tests/game/support/OffscreenPictures.h"
@@ -22,9 +29,23 @@ namespace {
 // The home screen itself drawn by the real renderer at 640 x 960 pixels (two a point), with what it opens.
 class HomeScenePicturesTest : public game_testing::LevelPicturesTest<home_testing::HomeSceneTest> {
   protected:
+    // The fallback face for the letters the game font lacks, as the loading scene sets it.
+    void SetUp() override {
+        LevelPicturesTest::SetUp();
+        engine::FontLibrary::instance().setFallbackFonts({engine::resolveAssetPath(FONT::FALLBACK)});
+    }
+    void TearDown() override {
+        engine::FontLibrary::instance().setFallbackFonts({});
+        LevelPicturesTest::TearDown();
+    }
     engine::Image capture(const std::string& name) {
         step(0);
         return game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR, name);
+    }
+    // The frame as drawn now, not kept.
+    engine::Image drawnFrame() {
+        step(0);
+        return gl_->readFrame();
     }
     static engine::Color4B pixel(const engine::Image& frame, engine::Vec2 point) {
         return game_testing::designPixel(frame, point.x, point.y);
@@ -93,8 +114,9 @@ TEST_F(HomeScenePicturesTest, NoLivesWithTheRefillCountdown) {
         << "the plus button";
 }
 
-TEST_F(HomeScenePicturesTest, TheSettingsMenu) {
+TEST_F(HomeScenePicturesTest, TheSettingsMenuWithoutThePrivacyEntryWhenItsAddressIsEmpty) {
     quietArrivals();
+    ASSERT_TRUE(HomeScene::linkAddresses().privacyPolicy.empty());
     openHome();
     tap(home_->getSettingsButton()->getPosition());
     advance(0.8f);
@@ -110,6 +132,64 @@ TEST_F(HomeScenePicturesTest, TheSettingsMenu) {
                   60)
             << "an entry at its place";
     EXPECT_TRUE(box.containsPoint({160, 240})) << "the menu stands in the middle";
+}
+
+// The pixels a node draws: those where the frame with it differs from the frame without it.
+std::vector<bool> drawnBy(const engine::Image& with, const engine::Image& without) {
+    std::vector<bool> drawn(static_cast<size_t>(with.width) * with.height);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const uint8_t* a = &with.rgba[i * 4];
+        const uint8_t* b = &without.rgba[i * 4];
+        drawn[i] = game_testing::colourDifference({a[0], a[1], a[2], a[3]}, {b[0], b[1], b[2], b[3]}) > 30;
+    }
+    return drawn;
+}
+
+// The least vertical distance in pixels from a pixel of the upper picture down to one of the lower, over
+// the columns where both draw; negative where the lower one reaches above the upper.
+int verticalGap(const std::vector<bool>& upper, const std::vector<bool>& lower, int width) {
+    const int height = static_cast<int>(upper.size()) / width;
+    int gap = height;
+    for (int x = 0; x < width; ++x) {
+        int upperBottom = -1;  // rows run top to bottom
+        int lowerTop = height;
+        for (int row = 0; row < height; ++row) {
+            const size_t i = static_cast<size_t>(row) * width + x;
+            if (upper[i])
+                upperBottom = row;
+            if (lower[i] && lowerTop == height)
+                lowerTop = row;
+        }
+        if (upperBottom >= 0 && lowerTop < height)
+            gap = std::min(gap, lowerTop - upperBottom - 1);
+    }
+    return gap;
+}
+
+TEST_F(HomeScenePicturesTest, TheSpeechBubbleStaysClearOfTheTitle) {
+    quietArrivals();
+    openHome();
+    CharacterNode* character = home_->getCharacter();
+    engine::Label* title = home_->getTitleLabel();
+    for (Language language : {Language::en, Language::ru}) {
+        const std::string code = languageCode(language);
+        SCOPED_TRACE(code);
+        LanguageManager::getInstance()->setLanguage(language, LanguagePart::app);
+        character->skipAllActions();
+        character->say(localizedPhrase("HOME_CHARACTER_IDLE_SAY4"));
+        advance(2.5f);
+        ASSERT_TRUE(character->getSayNode()->isVisible());
+        capture("home_speech_" + code + ".png");
+        // The frames below are drawn at one moment, so only what is hidden changes between them.
+        title->setVisible(false);
+        const engine::Image bubbleOnly = drawnFrame();
+        character->getSayNode()->setVisible(false);
+        const engine::Image neither = drawnFrame();
+        title->setVisible(true);
+        const engine::Image titleOnly = drawnFrame();
+        const int gap = verticalGap(drawnBy(titleOnly, neither), drawnBy(bubbleOnly, neither), neither.width);
+        EXPECT_GE(gap, 4) << "pixels between the title and the bubble below it";
+    }
 }
 
 TEST_F(HomeScenePicturesTest, TheHomeScreensPromptsOverTheHome) {

@@ -143,7 +143,8 @@ TEST_F(ExercisesTest, TheTick3601LowersTheLevelQueuesTheReminderAndARiseWithdraw
     runSeconds(1);
     EXPECT_EQ(exercises()->getLevel(), 0);
     ASSERT_TRUE(reminderQueued());
-    EXPECT_EQ(CharacterPhraseQueue::phrases().at(exercises()), "Train me!");
+    EXPECT_EQ(CharacterPhraseQueue::phrases().at(exercises()),
+              (CharacterPhrase{"HOME_CHARACTER_SAY_NEED_EXERCISES", "Train me!"}));
     EXPECT_EQ(stored(), record(START + 3601, 0));
 
     runSeconds(7200);

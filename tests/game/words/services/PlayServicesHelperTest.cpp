@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayServicesHelperTest, GreetsThePlayerByName) {
     PlayServicesHelper helper;
     requestLatest(helper);
-    EXPECT_EQ(CharacterPhraseQueue::takePhrase(), "Hello, Ann!");
+    EXPECT_EQ(CharacterPhraseQueue::takePhrase(),
+              (CharacterPhrase{"HOME_CHARACTER_HELLO_PHRASE", "Hello, Ann!"}));
 }
 
 TEST_F(PlayServicesHelperTest, NoNameNoGreetingButTheGamesStillLoad) {
@@ -130,7 +131,8 @@ TEST_F(PlayServicesHelperTest, OfflineAnswersNothingFoundAndLeavesTheCloudPhrase
     const std::optional<Answer> answer = requestLatest(helper);
     ASSERT_TRUE(answer.has_value());
     EXPECT_FALSE(answer->found);
-    EXPECT_EQ(CharacterPhraseQueue::takePhrase(), "No cloud");
+    EXPECT_EQ(CharacterPhraseQueue::takePhrase(),
+              (CharacterPhrase{"HOME_CHARACTER_CLOUD_SAVE_ANDROID", "No cloud"}));
 }
 
 TEST_F(PlayServicesHelperTest, AServiceThatNeverAnswersIsCutOffByTheTimeOut) {
