@@ -182,6 +182,12 @@ void InventoryScene::setupTouchListener() {
 
 void InventoryScene::onExit() {
     BaseScene::onExit();
+    storeEquippedItems();
+}
+
+// Stored at once, as a purchase is: the background save and the upload then carry what is worn, and a game
+// killed before the wardrobe is left keeps it.
+void InventoryScene::storeEquippedItems() {
     EquipmentManager::getInstance()->saveEquippedItems();
     UserInfoManager::getInstance()->saveGameData(false);
 }
