@@ -132,9 +132,8 @@ size_t EquipmentShopAlert::numberOfCellsInTableView(engine::TableView*) {
 }
 
 void EquipmentShopAlert::buy(EquipmentItem item, EquipmentShopCell* cell) {
-    const std::string number = std::to_string(static_cast<int>(item));
     if (MoneyManager::getInstance()->getCount(MoneyType::coins) < equipmentItemPrice(item)) {
-        AnalyticsManager::logEvent(AnalyticsKey::impossibleError, "notEnoughCoins", number, 0);
+        refuseBuy(item);
         return;
     }
     BaseScene* scene = BaseScene::sceneOf(this);
@@ -149,8 +148,7 @@ void EquipmentShopAlert::buy(EquipmentItem item, EquipmentShopCell* cell) {
 
 void EquipmentShopAlert::confirmBuy(EquipmentItem item, EquipmentShopCell* cell) {
     if (!EquipmentManager::getInstance()->buy(item)) {
-        AnalyticsManager::logEvent(AnalyticsKey::impossibleError, "notEnoughCoins",
-                                   std::to_string(static_cast<int>(item)), 0);
+        refuseBuy(item);
         return;
     }
     // Stored at once: a purchase must survive the game being killed before the wardrobe is left.
@@ -160,7 +158,24 @@ void EquipmentShopAlert::confirmBuy(EquipmentItem item, EquipmentShopCell* cell)
     DailyQuestManager::getInstance()->updateQuest(DailyQuestType::buyEquipment);
     if (cell && cell->getItem() == item)
         cell->showBuyAnimation();
+    refreshRows(item);
     if (auto* wardrobe = dynamic_cast<InventoryScene*>(BaseScene::sceneOf(this)))
         wardrobe->selectBookmark(selectedBookmark_->getType());
     nodeCallBlock(this, TIME::EQUIPMENT_SHOP_BUY_ANIMATION_DURATION, [this] { refreshMoney(); });
+}
+
+void EquipmentShopAlert::refuseBuy(EquipmentItem item) {
+    AnalyticsManager::logEvent(AnalyticsKey::impossibleError, "notEnoughCoins",
+                               std::to_string(static_cast<int>(item)), 0);
+    refreshRows(EquipmentItem::none);
+    if (BaseScene* scene = BaseScene::sceneOf(this))
+        scene->showNotEnoughMoneyAlert(MoneyType::coins);
+}
+
+void EquipmentShopAlert::refreshRows(EquipmentItem except) {
+    for (size_t idx : tableView_->visibleIndices()) {
+        auto* row = dynamic_cast<EquipmentShopCell*>(tableView_->cellAtIndex(idx));
+        if (row && idx < shownItems_.size() && shownItems_[idx] != except)
+            row->setItem(shownItems_[idx]);
+    }
 }

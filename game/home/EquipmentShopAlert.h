@@ -14,8 +14,9 @@ class EquipmentShopCell;
 
 // The equipment shop over the wardrobe: a tab per slot along its left edge and a scrolling list of that
 // slot's items, every unlocked one and the next locked one. Buying asks for a confirmation, then spends
-// the coins and, only when that succeeded, credits the daily quest, stores the record, marks the row owned
-// and turns the wardrobe to the item's slot.
+// the coins and, only when that succeeded, credits the daily quest, stores the record, marks the row owned,
+// redraws the other rows for the coins left and turns the wardrobe to the item's slot; too few coins bring
+// up the not-enough-coins alert.
 class EquipmentShopAlert : public MoneyAlert,
                            public engine::TableViewDataSource,
                            public engine::TableViewDelegate {
@@ -43,6 +44,11 @@ class EquipmentShopAlert : public MoneyAlert,
     void setupBookmarks();
     // Spends the coins; the rest of a purchase follows only when they were spent.
     void confirmBuy(EquipmentItem item, EquipmentShopCell* cell);
+    // Too few coins for the item: reported, the rows redrawn, and the player told over the shop.
+    void refuseBuy(EquipmentItem item);
+    // Every drawn row but the excepted item's (a bought one, which its own animation turns owned) shows its
+    // item's state for the coins there are now.
+    void refreshRows(EquipmentItem except);
 
     BaseNode* bookmarksHolder_ = nullptr;  // children
     std::vector<EquipmentShopBookmarkNode*> bookmarks_;

@@ -17,7 +17,14 @@ namespace {
 
 constexpr int kContentZOrder = 1000;
 constexpr float kTextSize = 12;
-constexpr float kIconBox = 60;
+// From the card's top down, each clear of the next: title, set, picture, price, and the Buy button resting on
+// the same line as the owned sign that replaces it, inside the card.
+constexpr float kTitleY = 52.5f;
+constexpr float kSetY = 38.5f;
+constexpr float kIconY = 4.5f;
+constexpr float kIconBox = 49;
+constexpr float kPriceY = -27;
+constexpr engine::Vec2 kOwnedPosition(-2, -51.2f);
 constexpr uint8_t kUnaffordableOpacity = 150;
 const engine::Color4B kTitleColour(255, 255, 255, 255);
 const engine::Color4B kSetColour(0, 255, 0, 255);
@@ -54,9 +61,9 @@ void EquipmentShopCell::setup() {
     contentNode_->setPosition(size.width / 2, size.height / 2);
     addChild(contentNode_);
 
-    titleLabel_ = makeLabel(kTitleColour, {-2, 48.64f});
+    titleLabel_ = makeLabel(kTitleColour, {-2, kTitleY});
     contentNode_->addChild(titleLabel_, kContentZOrder);
-    setLabel_ = makeLabel(kSetColour, {-2, 34.56f});
+    setLabel_ = makeLabel(kSetColour, {-2, kSetY});
     setLabel_->setWidth(115.2f);
     setLabel_->setLineHeight(0.8f * setLabel_->getLineHeight());
     contentNode_->addChild(setLabel_, kContentZOrder);
@@ -67,7 +74,7 @@ void EquipmentShopCell::setup() {
     setInfoButton_->addClickEventListener([this](engine::Ref*) { showSetInfo(); });
     contentNode_->addChild(setInfoButton_, kContentZOrder);
 
-    priceLabel_ = makeLabel(kPriceColour, {-2, -44.8f});
+    priceLabel_ = makeLabel(kPriceColour, {-2, kPriceY});
     contentNode_->addChild(priceLabel_, kContentZOrder);
 
     buyButton_ = factory->createBaseButton(TextureName::buttonBuy);
@@ -76,12 +83,12 @@ void EquipmentShopCell::setup() {
             buyCallback(this);
     });
     buyButton_->setRaisedTitle(LanguageManager::getString("BUTTON_BUY"), kTextSize);
-    buyButton_->setPosition(0, -60.16f);
-    contentNode_->addChild(buyButton_);
-
     ownedSprite_ = factory->createSprite(TextureName::inventoryShopCellOwned);
-    ownedSprite_->setPosition(-2, -51.2f);
+    ownedSprite_->setPosition(kOwnedPosition);
     ownedSprite_->setVisible(false);
+    const float baseline = kOwnedPosition.y - ownedSprite_->getContentSize().height / 2;
+    buyButton_->setPosition(0, baseline + buyButton_->getContentSize().height / 2);
+    contentNode_->addChild(buyButton_);
     contentNode_->addChild(ownedSprite_);
 }
 
@@ -104,7 +111,7 @@ void EquipmentShopCell::refreshItem() {
     const engine::Size picture = iconSprite_->getContentSize();
     if (picture.width > 0 && picture.height > 0)
         iconSprite_->setScale(std::min(kIconBox / picture.width, kIconBox / picture.height));
-    iconSprite_->setPosition(0, -6.4f);
+    iconSprite_->setPosition(0, kIconY);
     contentNode_->addChild(iconSprite_, kContentZOrder);
 
     if (backgroundSprite_)
@@ -114,6 +121,8 @@ void EquipmentShopCell::refreshItem() {
 
     titleLabel_->setString(equipmentItemShopStateName(item_, state_));
     setLabel_->setString(equipmentItemShopStateSetInfo(item_, state_));
+    // Green on the green owned card hardly reads; there the set takes the title's colour.
+    setLabel_->setTextColor(state_ == EquipmentItemShopState::OWNED ? kTitleColour : kSetColour);
     priceLabel_->setString(equipmentItemShopStatePriceString(item_, state_));
     priceLabel_->setVisible(true);
 

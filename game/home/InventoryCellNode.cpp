@@ -17,8 +17,8 @@ constexpr engine::Vec2 kDrawingOrigin(1, 1);
 constexpr engine::Vec2 kDrawingSize(32, 32);
 const engine::Color4F kYellowFill(1, 1, 0, 0.3f);
 const engine::Color4F kGreenFill(0, 1, 0, 0.3f);
-const engine::Color4B kEmptySlotColour(150, 150, 150, 255);
-const engine::Color4B kFilledSlotColour(255, 255, 255, 255);
+// As light as the scene's other labels, empty or not: a grey name is lost on the blue.
+const engine::Color4B kSlotNameColour(255, 255, 255, 255);
 constexpr float kSlotNameSize = 10;
 constexpr uint8_t kSlotIconOpacity = 20;
 
@@ -111,7 +111,7 @@ bool EquippedCellNode::init() {
     nameLabel_->setAnchorPoint({0.5f, 1});
     nameLabel_->setPosition(getContentSize().width / 2 - POS::SHADOW_OFFSET, 0);
     nameLabel_->setAlignment(engine::TextHAlignment::Center, engine::TextVAlignment::Top);
-    nameLabel_->setTextColor(kEmptySlotColour);
+    nameLabel_->setTextColor(kSlotNameColour);
     addChild(nameLabel_, 1000);
     return true;
 }
@@ -141,7 +141,6 @@ void EquippedCellNode::setItem(EquipmentItem item) {
     BaseInventoryCellNode::setItem(item);
     const bool filled = getItem() != EquipmentItem::none;
     nameLabel_->setString(filled ? equipmentItemName(getItem()) : equipmentTypeName(type_));
-    nameLabel_->setTextColor(filled ? kFilledSlotColour : kEmptySlotColour);
     if (typeIcon_)
         typeIcon_->setVisible(!filled);
 }

@@ -117,7 +117,9 @@ void InventoryScene::setupCharacter(engine::Size size) {
     setGlow_->setBlendFunc(engine::BlendFunc::Premultiplied);
     setGlow_->setScale(kGlowScale);
     setGlow_->setColor(engine::Color3B(0, 255, 0));
-    setGlow_->setPosition(size.width / 2, character_->getPositionY() + CharacterNode::HEIGHT / 2);
+    // Centred on the character, so that the glow shows alike on both sides of it.
+    setGlow_->setPosition(character_->getPosition() +
+                          engine::Vec2(CharacterNode::WIDTH, CharacterNode::HEIGHT) / 2);
     setGlow_->setVisible(false);
     addChild(setGlow_, kGlowZOrder);
 }
@@ -139,8 +141,8 @@ void InventoryScene::setupEquippedCells(engine::Size size) {
 
 void InventoryScene::setupInventory(engine::Size size) {
     inventoryHolder_ = BaseNode::create();
-    inventoryHolder_->setPosition(
-        updatePos({size.width / 2, size.height * 0.25f - S / 2}, SceneAlignment::bottom));
+    // A quarter of the way up, the bottom row stands clear of the back button in the corner.
+    inventoryHolder_->setPosition(updatePos({size.width / 2, size.height * 0.25f}, SceneAlignment::bottom));
     addChild(inventoryHolder_, kContentZOrder);
     inventoryPanel_ = NodeFactory::getInstance()->createSprite(TextureName::inventoryPanel);
     inventoryPanel_->setPosition(POS::SHADOW_OFFSET, -POS::SHADOW_OFFSET);
@@ -182,6 +184,12 @@ void InventoryScene::setupTouchListener() {
 
 void InventoryScene::onExit() {
     BaseScene::onExit();
+    storeEquippedItems();
+}
+
+// Stored at once, as a purchase is: the background save and the upload then carry what is worn, and a game
+// killed before the wardrobe is left keeps it.
+void InventoryScene::storeEquippedItems() {
     EquipmentManager::getInstance()->saveEquippedItems();
     UserInfoManager::getInstance()->saveGameData(false);
 }

@@ -20,7 +20,8 @@ class MovableButton;
 // The wardrobe: the character with a slot per body part around it, a tab per slot and a grid of the owned
 // items of the selected tab. A first tap on an item selects it and opens its tip, a second tap (or the
 // tip's button) puts it on; the same on a worn slot takes the item off. A whole worn set turns the slots
-// green and lights a glow behind the character. The shop opens over the scene. Leaving stores the record.
+// green and lights a glow behind the character. The shop opens over the scene. Every put-on and take-off,
+// and leaving, stores the record.
 class InventoryScene : public BaseScene {
   public:
     static InventoryScene* create();
@@ -74,6 +75,8 @@ class InventoryScene : public BaseScene {
     void putOn(InventoryCellNode* cell);
     // Takes off what the slot shows.
     void takeOff(EquippedCellNode* cell);
+    // Writes the worn items into the save record and stores it locally.
+    void storeEquippedItems();
     void checkSetEquipped(bool silent);
     void moveCoinsNode(bool show);
 

@@ -180,6 +180,7 @@ void InventoryScene::putOn(InventoryCellNode* cell) {
         deselectInventoryCell();
     if (previous != EquipmentItem::none && previous != item)
         equipment->takeOff(previous);
+    storeEquippedItems();
     showCurrentInventoryType();
     checkSetEquipped(false);
 }
@@ -190,6 +191,7 @@ void InventoryScene::takeOff(EquippedCellNode* cell) {
     SoundManager::getInstance()->playSound(SoundType::equipmentDress);
     const EquipmentItem item = cell->getItem();
     EquipmentManager::getInstance()->takeOff(item);
+    storeEquippedItems();
     cell->setItem(EquipmentItem::none);
     if (selectedBookmark_ && selectedBookmark_->getType() == cell->getType())
         showCurrentInventoryType();

@@ -73,6 +73,14 @@ class EquipmentShopTest : public home_testing::HomeTest {
         stored.loadFromData(UserDefaultsManager::getInstance()->getDataValue(UserDefaultsItem::gameData, {}));
         return stored.getOwnItems();
     }
+    // The not-enough-coins alert on top, over the still open shop.
+    bool notEnoughCoinsShownOverTheShop(EquipmentShopAlert* shop) const {
+        TextAlert* alert = confirmation();
+        if (!alert ||
+            alert->getTitleLabel()->getString() != LanguageManager::getString("NOT_ENOUGH_COINS_TITLE"))
+            return false;
+        return shop->getParent() && shop->getParent()->getParent() == wardrobe_;
+    }
     int events(const std::string& category, const std::string& action) const {
         int count = 0;
         for (const auto& record : HomeTest::events())
@@ -207,7 +215,7 @@ TEST_F(EquipmentShopTest, CancellingTheConfirmationChangesNothing) {
     EXPECT_EQ(events("EquipmentShop", "buy"), 0);
 }
 
-TEST_F(EquipmentShopTest, ASpendThatFailsCreditsNothing) {
+TEST_F(EquipmentShopTest, ASpendThatFailsCreditsNothingAndSaysSo) {
     EquipmentShopAlert* shop = openShop(R"({"level":30,"coins":4000})");
     wardrobe_->selectBookmark(EquipmentType::FACE);
     EquipmentShopCell* hat = row(shop, 1);
@@ -220,15 +228,48 @@ TEST_F(EquipmentShopTest, ASpendThatFailsCreditsNothing) {
     EXPECT_EQ(boughtQuest(), 0);
     EXPECT_EQ(events("EquipmentShop", "buy"), 0);
     EXPECT_EQ(events("ImpossibleError", "notEnoughCoins"), 1);
-    EXPECT_EQ(hat->getState(), State::BUYABLE) << "the row is not turned owned";
+    EXPECT_TRUE(notEnoughCoinsShownOverTheShop(shop));
+    EXPECT_EQ(hat->getState(), State::NOT_ENOUGH_COINS) << "the row is not turned owned, and sells no more";
+    EXPECT_FALSE(hat->getBuyButton()->isVisible());
     EXPECT_EQ(wardrobe_->getSelectedBookmark()->getType(), EquipmentType::FACE)
         << "the wardrobe keeps its tab";
     EXPECT_TRUE(storedOwnItems().empty());
+    answer(true);
+    EXPECT_EQ(ui_testing::topModalLayer(wardrobe_)->getContentNode(), shop) << "the shop stays open";
+}
 
-    // A row drawn before the coins fell asks for no confirmation.
+TEST_F(EquipmentShopTest, AStaleBuyButtonSaysThereAreTooFewCoins) {
+    EquipmentShopAlert* shop = openShop(R"({"level":30,"coins":4000})");
+    EquipmentShopCell* hat = row(shop, 1);
+    ASSERT_TRUE(hat->getBuyButton()->isVisible());
+    // Spent elsewhere while the row was drawn.
+    MoneyManager::getInstance()->spend(MoneyType::coins, 1);
     pressBuy(hat);
-    EXPECT_EQ(confirmation(), nullptr);
-    EXPECT_EQ(events("ImpossibleError", "notEnoughCoins"), 2);
+    EXPECT_TRUE(notEnoughCoinsShownOverTheShop(shop)) << "no confirmation, the not-enough-coins alert";
+    EXPECT_EQ(events("ImpossibleError", "notEnoughCoins"), 1);
+    EXPECT_EQ(hat->getState(), State::NOT_ENOUGH_COINS);
+    EXPECT_FALSE(hat->getBuyButton()->isVisible());
+    EXPECT_EQ(coins(), 3999);
+    answer(true);
+    EXPECT_EQ(ui_testing::topModalLayer(wardrobe_)->getContentNode(), shop);
+}
+
+TEST_F(EquipmentShopTest, APurchaseRedrawsEveryRowForTheCoinsLeft) {
+    // Cap 1000, pirate hat 4000: both affordable with 4500 coins, the hat no longer after the cap.
+    EquipmentShopAlert* shop = openShop(R"({"level":30,"coins":4500})");
+    EquipmentShopCell* cap = row(shop, 0);
+    EquipmentShopCell* hat = row(shop, 1);
+    ASSERT_EQ(hat->getState(), State::BUYABLE);
+    pressBuy(cap);
+    answer(true);
+    EXPECT_EQ(coins(), 3500);
+    EXPECT_EQ(hat->getState(), State::NOT_ENOUGH_COINS);
+    EXPECT_FALSE(hat->getBuyButton()->isVisible());
+    EXPECT_EQ(hat->getIconSprite()->getOpacity(), 150);
+    EXPECT_FALSE(cap->getBuyButton()->isVisible()) << "the bought row shows its own animation";
+    advance(0.5f);
+    EXPECT_EQ(cap->getState(), State::OWNED);
+    EXPECT_EQ(events("ImpossibleError", "notEnoughCoins"), 0);
 }
 
 TEST_F(EquipmentShopTest, ASetTipOpensOnTheFarSideOfTheButtonFromTheNearerEdge) {

@@ -10,6 +10,7 @@
 #include "game/app/SoundType.h"
 #include "game/app/TipNodes.h"
 #include "game/app/UserDefaultsManager.h"
+#include "game/app/UserInfoManager.h"
 #include "game/home/BookmarkNode.h"
 #include "game/home/CharacterNode.h"
 #include "game/home/InventoryCellNode.h"
@@ -54,6 +55,13 @@ class InventorySceneTest : public home_testing::HomeTest {
                 return cell;
         }
         return nullptr;
+    }
+
+    // The save record as last stored on the device.
+    static GameData storedRecord() {
+        GameData stored;
+        stored.loadFromData(UserDefaultsManager::getInstance()->getDataValue(UserDefaultsItem::gameData, {}));
+        return stored;
     }
 
     static int storedTab() {
@@ -276,9 +284,32 @@ TEST_F(InventorySceneTest, LeavingStoresTheWornItemsLocally) {
     tapNode(scene->getInventoryCell(0, 0));
     tapNode(scene->getInventoryCell(0, 0));
     director().reset();
-    GameData stored;
-    stored.loadFromData(UserDefaultsManager::getInstance()->getDataValue(UserDefaultsItem::gameData, {}));
-    EXPECT_EQ(stored.getEquippedItems(), std::vector<int>{1});
+    EXPECT_EQ(storedRecord().getEquippedItems(), std::vector<int>{1});
+}
+
+TEST_F(InventorySceneTest, EachPutOnAndTakeOffReachesTheBackgroundSaveWhileTheWardrobeIsOpen) {
+    restore(R"({"level":30,"ownItems":[1,7,8],"equippedItems":[8]})");
+    InventoryScene* scene = openWardrobe();
+    // The game goes to the background here and is killed there: the wardrobe is never left.
+    const auto wornAfterARestart = [] {
+        UserInfoManager::getInstance()->applicationDidEnterBackground();
+        restore(engine::stringFromBytes(storedRecord().getData()));
+        return EquipmentManager::getInstance()->getEquippedItems();
+    };
+    tapNode(scene->getInventoryCell(0, 1));
+    tapNode(scene->getInventoryCell(0, 1));
+    ASSERT_EQ(slot(scene, EquipmentType::HEAD)->getItem(), EquipmentItem::PIRATE_HAT);
+    EXPECT_EQ(wornAfterARestart(), items({8, 7}));
+
+    tapNode(slot(scene, EquipmentType::FACE));
+    tapNode(slot(scene, EquipmentType::FACE));
+    ASSERT_EQ(slot(scene, EquipmentType::FACE)->getItem(), EquipmentItem::none);
+    EXPECT_EQ(wornAfterARestart(), items({7}));
+
+    // A swap stores the new item without the old one.
+    tapNode(scene->getInventoryCell(0, 0));
+    tapNode(scene->getInventoryCell(0, 0));
+    EXPECT_EQ(wornAfterARestart(), items({1}));
 }
 
 TEST_F(InventorySceneTest, CellsShowTheirItemFillAndSelectionAndStayPutOnEveryEntry) {
