@@ -27,7 +27,8 @@ constexpr int kContentZOrder = 1000;
 constexpr int kGlowZOrder = 990;
 constexpr int kPanelSpriteZOrder = 990;
 constexpr int kBookmarkZOrder = 980;
-constexpr float kGlowScale = 0.7f;
+// The sunrise picture is 160 points across: this much lets its rays stand out around the whole character.
+constexpr float kGlowScale = 1.2f;
 constexpr float S = GAME::OBJECT_SIZE;
 constexpr float B = POS::BORDER_OFFSET;
 

@@ -252,6 +252,12 @@ TEST_P(WardrobePicturesTest, TheWardrobesGridBackButtonSlotsAndGlowStandApart) {
     const Footprint glow = footprintOf(wardrobe_->getSetGlow());
     const float middle = wardrobe_->getCharacter()->getPositionX() + CharacterNode::WIDTH / 2;
     EXPECT_NEAR((glow.left + glow.right) / 2, middle, 3);
+    // ...and stands out on both sides of the character, not only behind its neck.
+    wardrobe_->getSetGlow()->setVisible(false);
+    const Footprint dressed = footprintOf(wardrobe_->getCharacter());
+    wardrobe_->getSetGlow()->setVisible(true);
+    EXPECT_LT(glow.left, dressed.left - 10);
+    EXPECT_GT(glow.right, dressed.right + 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WardrobePicturesTest, testing::Values(Language::en, Language::ru),
