@@ -63,12 +63,17 @@ void MoneyNode::setType(MoneyType type) {
         return true;
     };
     engine::Director::getInstance()->getTouchDispatcher()->addListener(touchListener_.get(), this);
-    plusSprite_->setVisible(type == MoneyType::ruby && canAddMoney_);
+    refreshPlus();
 }
 
 void MoneyNode::setCanAddMoney(bool canAddMoney) {
     canAddMoney_ = canAddMoney;
-    plusSprite_->setVisible(canAddMoney);
+    refreshPlus();
+}
+
+// The owner sets the action after the type, so entering the screen looks again.
+void MoneyNode::refreshPlus() {
+    plusSprite_->setVisible(type_ == MoneyType::ruby && canAddMoney_ && callback);
 }
 
 void MoneyNode::refresh() {
@@ -88,6 +93,7 @@ void MoneyNode::refreshAnimated(float duration) {
 
 void MoneyNode::onEnter() {
     BaseNode::onEnter();
+    refreshPlus();
     startShine();
 }
 

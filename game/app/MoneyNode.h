@@ -9,7 +9,8 @@
 #include "game/app/BaseNode.h"
 #include "game/app/MoneyType.h"
 
-// The panel of one currency: icon, count, a plus sign and a shine; a tap is reported to its owner.
+// The panel of one currency: icon, count, a plus sign and a shine; a tap is reported to its owner. The plus
+// shows on a rubies panel that may add money and has an action to run.
 class MoneyNode : public BaseNode, public MovableControl {
   public:
     static MoneyNode* create();
@@ -33,6 +34,7 @@ class MoneyNode : public BaseNode, public MovableControl {
 
   private:
     void startShine();
+    void refreshPlus();
 
     bool canAddMoney_ = true;
     MoneyType type_ = MoneyType::none;

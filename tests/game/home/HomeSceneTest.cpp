@@ -93,6 +93,7 @@ TEST_F(HomeSceneTest, EveryButtonAndPanelStandsAtItsPlaceAndSlidesIn) {
     EXPECT_EQ(home_->getPlayButton()->getPosition(), engine::Vec2(160, 480 * 0.09f));
     EXPECT_EQ(home_->getGiftAdButton()->getPosition(), engine::Vec2(216, 480 * 0.09f - 8.5f));
     EXPECT_FALSE(home_->getGiftAdButton()->isVisible());
+    EXPECT_FALSE(home_->getRubyNode()->getPlusSprite()->isVisible()) << "nothing adds rubies here";
     EXPECT_EQ(home_->getTitleLabel()->getPosition(), engine::Vec2(160, 480 * 0.77f));
     EXPECT_EQ(home_->getCharacter()->getPosition(), engine::Vec2(170 * 0.4f, 272 * 0.3f));
     EXPECT_EQ(home_->getPlayButton()->getTitleText(), "1");
