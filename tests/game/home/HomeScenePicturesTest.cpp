@@ -123,6 +123,7 @@ TEST_F(HomeScenePicturesTest, TheSettingsMenu) {
 
 TEST_F(HomeScenePicturesTest, TheHomeScreensPromptsOverTheHome) {
     // Day 3 of the daily bonus on the arrival; the level brings the rate prompt on the next one.
+    HomeScene::linkAddresses().storePackage = "org.example.game";
     UserDefaultsManager* values = UserDefaultsManager::getInstance();
     values->setDataValue(UserDefaultsItem::homeTipJson,
                          engine::bytesFromString(R"({"homeTips":[1,2,3,4,5]})"));

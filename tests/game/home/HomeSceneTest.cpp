@@ -109,6 +109,7 @@ TEST_F(HomeSceneTest, EveryButtonAndPanelStandsAtItsPlaceAndSlidesIn) {
 struct ArrivalCase {
     const char* name;
     int level;
+    bool storePage;
     bool tipsShown;
     bool bonusTaken;
     std::vector<std::string> arrivals;
@@ -146,6 +147,8 @@ class HomeArrivalTest : public HomeSceneTest, public ::testing::WithParamInterfa
 TEST_P(HomeArrivalTest, PromptsNeverStackAndTipsComeBeforeTheDailyBonus) {
     const ArrivalCase& arrival = GetParam();
     setLevel(arrival.level);
+    if (arrival.storePage)
+        HomeScene::linkAddresses().storePackage = "org.example.game";
     if (arrival.tipsShown || arrival.bonusTaken) {
         quietArrivals();
         if (!arrival.tipsShown)
@@ -165,14 +168,16 @@ TEST_P(HomeArrivalTest, PromptsNeverStackAndTipsComeBeforeTheDailyBonus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arrivals, HomeArrivalTest,
-    ::testing::Values(ArrivalCase{"FirstStart", 1, false, false, {"tips", "daily bonus", "nothing"}},
-                      ArrivalCase{
-                          "LevelTwentyWithABonusDue", 20, true, false, {"daily bonus", "rate", "nothing"}},
-                      ArrivalCase{"LevelTwentyWithTipsDue", 20, false, true, {"tips", "rate", "nothing"}},
-                      ArrivalCase{"LevelNineteenQuiet", 19, true, true, {"nothing", "nothing"}}),
+    ::testing::Values(
+        ArrivalCase{"FirstStart", 1, true, false, false, {"tips", "daily bonus", "nothing"}},
+        ArrivalCase{"LevelTwentyWithABonusDue", 20, true, true, false, {"daily bonus", "rate", "nothing"}},
+        ArrivalCase{"LevelTwentyWithTipsDue", 20, true, false, true, {"tips", "rate", "nothing"}},
+        ArrivalCase{"LevelTwentyWithoutAStorePage", 20, false, true, true, {"nothing", "nothing"}},
+        ArrivalCase{"LevelNineteenQuiet", 19, true, true, true, {"nothing", "nothing"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HomeSceneTest, TheRatePromptReportsTheLevelAndComesOnceHoweverItCloses) {
+    HomeScene::linkAddresses().storePackage = "org.example.game";
     quietArrivals();
     setLevel(20);
     openHome();
