@@ -38,10 +38,13 @@ void HomeScene::showAddLivesAlert() {
                 keep->refreshAdButton();
         });
     };
-    offer->rubyCallback = [](RubyAdAlert* shown) {
+    offer->rubyCallback = [this](RubyAdAlert* shown) {
         AnalyticsManager::logEvent(AnalyticsKey::getLives, "livesForRuby", "", 0);
-        if (!MoneyManager::getInstance()->spend(MoneyType::ruby, RUBY_PRICE::FULL_LIVES))
+        // The offer stays open under the message.
+        if (!MoneyManager::getInstance()->spend(MoneyType::ruby, RUBY_PRICE::FULL_LIVES)) {
+            showNotEnoughMoneyAlert(MoneyType::ruby);
             return;
+        }
         AnalyticsManager::logEvent(AnalyticsKey::rubySpend, "fullLives", "", 0);
         LivesManager::getInstance()->fillLives();
         UserInfoManager::getInstance()->saveGameData(true);

@@ -13,6 +13,7 @@
 #include "game/app/GameData.h"
 #include "game/app/MoneyManager.h"
 #include "game/app/MoneyNode.h"
+#include "game/app/TextAlert.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
 #include "game/home/CharacterNode.h"
@@ -290,11 +291,19 @@ TEST_F(HomeSceneTest, FullLivesCostExactlyFiftyRubiesAndAreStored) {
         EXPECT_EQ(money->getCount(MoneyType::ruby), bought ? 0 : rubies);
         EXPECT_EQ(LivesManager::getInstance()->getLivesCount(), bought ? LIVES::MAX_COUNT : 0);
         EXPECT_EQ(eventCount("RubySpend", "fullLives"), bought ? 1 : 0);
-        EXPECT_EQ(promptsUp(), bought ? 0 : 1) << "a refused purchase leaves the offer open";
         if (!bought) {
+            // A refused purchase says why over the offer, which stays open.
+            auto* message = shownAlert<TextAlert>();
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(message->getTitleLabel()->getString(), "Not enough rubies");
+            EXPECT_EQ(promptsUp(), 2);
+            message->closeAlert();
+            advance(1);
+            EXPECT_EQ(shownAlert<RubyAdAlert>(), offer);
             offer->closeAlert();
             advance(1);
         }
+        EXPECT_EQ(promptsUp(), 0);
     }
     EXPECT_EQ(storedRubies(), 0);
     EXPECT_EQ(home_->getLivesNode()->getCountLabel()->getString(), "5");
