@@ -106,6 +106,8 @@ class HomeScene : public BaseScene, public AdManagerListener, public HomeTipAnch
     // Whether the alert still stands on this scene's modal layer.
     bool isShownHere(const BaseAlert* alert) const;
     void payGiftAd(const engine::RefPtr<ActionAlert>& offer);
+    // Due again some levels later; its button hides, taking no tap from now on.
+    void spendGiftAd();
 
     MoneyNode* rubyNode = nullptr;  // children
     MoneyNode* coinsNode = nullptr;

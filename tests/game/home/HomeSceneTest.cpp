@@ -491,9 +491,100 @@ TEST_F(HomeVideoTest, TheGiftVideoHoldsItsOfferAndPaysItsRubiesEvenWhenTheOfferH
         EXPECT_EQ(promptsUp(), 0);
         EXPECT_EQ(home_->getRubyNode()->getShownCount(), paid);
         EXPECT_EQ(UserDefaultsManager::getInstance()->getIntValue(UserDefaultsItem::giftAdLevel, 0),
-                  row.offerTakenAway ? 0 : 3)
-            << "an offer that closed counts as offered";
+                  row.rewarded ? 3 : 0)
+            << "a paid gift is spent, one whose video failed is not";
     }
+}
+
+TEST_F(HomeVideoTest, TheGiftButtonTakesNoTapFromTheMomentItsOfferIsAnswered) {
+    struct Case {
+        const char* name;
+        bool watch;
+        int rubies;
+    };
+    setLevel(3);
+    openWithVideos();
+    for (const Case& row : {Case{"watched", true, 5}, Case{"declined", false, 0}}) {
+        SCOPED_TRACE(row.name);
+        UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::giftAdLevel, 0);
+        MoneyManager::getInstance()->add(MoneyType::ruby,
+                                         -MoneyManager::getInstance()->getCount(MoneyType::ruby));
+        passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+        home_->refreshAdButton();
+        advance(0.6f);
+        BaseButton* button = home_->getGiftAdButton();
+        ASSERT_TRUE(button->isVisible());
+        engine::AnalyticsPlugin::instance().clearRecords();
+        tap(button->getPosition());
+        advance(0.6f);
+        auto* offer = shownAlert<ActionAlert>();
+        ASSERT_NE(offer, nullptr);
+        if (row.watch) {
+            pressEntry(offer, ActionType::watchGiftAd);
+            passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+        } else {
+            tap(centreOf(offer->getCancelButton()));
+        }
+        for (int i = 0; i < 100 && promptsUp() > 0; ++i)
+            step(0.02f);
+        ASSERT_EQ(promptsUp(), 0);
+        // Taps where the button was: a paid gift hid it under the offer, a declined one hides it now.
+        if (!row.watch)
+            ASSERT_TRUE(button->isVisible()) << "shrinking away";
+        tap(button->getPosition());
+        advance(0.1f);
+        tap(button->getPosition());
+        advance(0.6f);
+        EXPECT_EQ(promptsUp(), 0) << "no second offer";
+        EXPECT_FALSE(button->isVisible());
+        tap(button->getPosition());
+        advance(0.6f);
+        EXPECT_EQ(promptsUp(), 0);
+        EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), row.rubies);
+        EXPECT_EQ(eventCount("HomeWatchGiftAd", "buttonDisappear"), 1);
+        EXPECT_EQ(UserDefaultsManager::getInstance()->getIntValue(UserDefaultsItem::giftAdLevel, 0), 3);
+    }
+}
+
+TEST_F(HomeVideoTest, AFailedOrMissingGiftVideoLeavesTheGiftOnOffer) {
+    struct Case {
+        const char* name;
+        bool videoReady;
+    };
+    setLevel(3);
+    quietArrivals();
+    openHome();
+    game_testing::setVideosRewarded(false);
+    for (const Case& row : {Case{"not ready", false}, Case{"failed", true}}) {
+        SCOPED_TRACE(row.name);
+        if (row.videoReady)
+            passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+        ASSERT_EQ(AdManager::getInstance()->isAvailableRewarded(), row.videoReady);
+        home_->showWatchGiftAdAlert();
+        advance(0.6f);
+        auto* offer = shownAlert<ActionAlert>();
+        ASSERT_NE(offer, nullptr);
+        pressEntry(offer, ActionType::watchGiftAd);
+        passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+        advance(1);
+        EXPECT_EQ(promptsUp(), 0) << "the offer closes";
+        EXPECT_EQ(UserDefaultsManager::getInstance()->getIntValue(UserDefaultsItem::giftAdLevel, 0), 0);
+        EXPECT_TRUE(AdManager::getInstance()->isGiftAdAvailable());
+    }
+    // With a video ready again its button offers the gift once more.
+    game_testing::setVideosRewarded(true);
+    passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+    advance(0.6f);
+    ASSERT_TRUE(home_->getGiftAdButton()->isVisible());
+    tap(home_->getGiftAdButton()->getPosition());
+    advance(0.6f);
+    auto* offer = shownAlert<ActionAlert>();
+    ASSERT_NE(offer, nullptr);
+    pressEntry(offer, ActionType::watchGiftAd);
+    passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+    advance(2);
+    EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), RUBY_COUNT::FOR_GIFT_AD);
+    EXPECT_EQ(eventCount("HomeWatchGiftAd", "buttonDisappear"), 1);
 }
 
 TEST_F(HomeSceneTest, TheRiseToTheTopOfTheExercisesPaysFiveRubiesOnceAndStoresThemAtOnce) {
