@@ -32,6 +32,7 @@ void HomeScene::showAddLivesAlert() {
         AdManager::getInstance()->watchRewardedVideo([scene, keep](bool rewarded) {
             if (rewarded)
                 LivesManager::getInstance()->addLives(LIVES::COUNT_FOR_AD);
+            scene->showDailyQuestProgress();
             if (!scene->isShownHere(keep.get()))
                 return;
             if (rewarded)
@@ -56,6 +57,7 @@ void HomeScene::showAddLivesAlert() {
         livesNode->refresh();
         moveRubyNode(true);
         refreshAdButton();
+        showDailyQuestProgress();
     });
 }
 
@@ -90,6 +92,7 @@ void HomeScene::showWatchGiftAdAlert() {
                                        rewarded ? "watchAdSuccess" : "watchAdFail", "", 0);
             keep->setInProgress(false);
             *videoFailed = !rewarded;
+            scene->showDailyQuestProgress();
             if (rewarded)
                 scene->payGiftAd(keep);
             else if (scene->isShownHere(keep.get()))
@@ -107,6 +110,7 @@ void HomeScene::showWatchGiftAdAlert() {
             refreshAdButton();
         else
             spendGiftAd();
+        showDailyQuestProgress();
     });
 }
 

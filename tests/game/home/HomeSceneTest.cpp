@@ -21,6 +21,7 @@
 #include "game/home/InventoryScene.h"
 #include "game/home/RateAlert.h"
 #include "game/progress/DailyBonusAlert.h"
+#include "game/progress/DailyQuestManager.h"
 #include "game/progress/LivesManager.h"
 #include "game/progress/LivesNode.h"
 #include "game/progress/RubyAdAlert.h"
@@ -586,6 +587,87 @@ TEST_F(HomeVideoTest, AFailedOrMissingGiftVideoLeavesTheGiftOnOffer) {
     EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), RUBY_COUNT::FOR_GIFT_AD);
     EXPECT_EQ(eventCount("HomeWatchGiftAd", "buttonDisappear"), 1);
 }
+
+// Where the last step of a daily quest is taken while the home screen is open.
+enum class QuestStep { giftVideo, livesVideo, livesVideoAfterItsOffer, wardrobePurchase };
+
+class HomeQuestProgressTest : public HomeVideoTest, public ::testing::WithParamInterface<QuestStep> {};
+
+TEST_P(HomeQuestProgressTest, AQuestCompletedFromTheHomeShowsItsBadgeAndTipAtOnce) {
+    const DailyQuestType quest =
+        GetParam() == QuestStep::wardrobePurchase ? DailyQuestType::buyEquipment : DailyQuestType::watchAd;
+    DailyQuestManager* quests = DailyQuestManager::getInstance();
+    for (int i = 1; i < dailyQuestTypeMaxValue(quest); ++i)
+        quests->updateQuest(quest);
+    setLevel(3);
+    if (GetParam() == QuestStep::livesVideo || GetParam() == QuestStep::livesVideoAfterItsOffer)
+        loseAllLives();
+    openWithVideos();
+    // Every home tip but the quest's is behind the player.
+    UserDefaultsManager::getInstance()->setDataValue(UserDefaultsItem::homeTipJson,
+                                                     engine::bytesFromString(R"({"homeTips":[1,2,3,4]})"));
+    HomeTipManager::resetInstance();
+    advance(0.6f);
+    BaseButton* badged = home_->getDailyQuestButton();
+    ASSERT_TRUE(badged->getBadgeLabel() == nullptr || !badged->getBadgeLabel()->isVisible());
+    switch (GetParam()) {
+        case QuestStep::giftVideo: {
+            tap(home_->getGiftAdButton()->getPosition());
+            advance(0.6f);
+            auto* offer = shownAlert<ActionAlert>();
+            ASSERT_NE(offer, nullptr);
+            pressEntry(offer, ActionType::watchGiftAd);
+            break;
+        }
+        case QuestStep::livesVideo:
+        case QuestStep::livesVideoAfterItsOffer: {
+            tap(centreOf(home_->getLivesNode()->getPlusButton()));
+            advance(0.6f);
+            auto* offer = shownAlert<RubyAdAlert>();
+            ASSERT_NE(offer, nullptr);
+            tap(centreOf(offer->getAdButton()));
+            if (GetParam() == QuestStep::livesVideoAfterItsOffer) {
+                offer->closeAlert();
+                advance(1);
+            }
+            break;
+        }
+        case QuestStep::wardrobePurchase:
+            tap(home_->getInventoryButton()->getPosition());
+            advance(3);
+            ASSERT_NE(director().getRunningScene(), home_);
+            quests->updateQuest(quest);
+            dynamic_cast<BaseScene*>(director().getRunningScene())->popAnimated();
+            break;
+    }
+    passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+    advance(3);
+    ASSERT_TRUE(quests->isQuestCompleted(quest));
+    ASSERT_EQ(director().getRunningScene(), home_);
+    ASSERT_NE(badged->getBadgeLabel(), nullptr);
+    EXPECT_TRUE(badged->getBadgeLabel()->isVisible());
+    EXPECT_EQ(badged->getBadgeLabel()->getString(), "1");
+    TipHolderNode* tip = shownTip();
+    ASSERT_NE(tip, nullptr) << "the quest's tip";
+    EXPECT_EQ(dynamic_cast<TextTipNode*>(tip->getTip())->getTextLabel()->getString(),
+              LanguageManager::getString("APP_HINT_DAILY_QUEST"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HomeQuestProgressTest,
+                         ::testing::Values(QuestStep::giftVideo, QuestStep::livesVideo,
+                                           QuestStep::livesVideoAfterItsOffer, QuestStep::wardrobePurchase),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case QuestStep::giftVideo:
+                                     return std::string("GiftVideo");
+                                 case QuestStep::livesVideo:
+                                     return std::string("LivesVideo");
+                                 case QuestStep::livesVideoAfterItsOffer:
+                                     return std::string("LivesVideoAfterItsOffer");
+                                 default:
+                                     return std::string("WardrobePurchase");
+                             }
+                         });
 
 TEST_F(HomeSceneTest, TheRiseToTheTopOfTheExercisesPaysFiveRubiesOnceAndStoresThemAtOnce) {
     ExercisesManager::getInstance()->changeLevel(-1);
