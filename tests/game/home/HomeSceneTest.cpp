@@ -345,6 +345,13 @@ class HomeVideoTest : public HomeSceneTest {
                 tap(item->getParent()->convertToWorldSpace(item->getPosition()));
         }
     }
+    // Watches the video of the gift offer that is up, to its end.
+    void watchTheGiftVideo() {
+        auto* offer = shownAlert<ActionAlert>();
+        ASSERT_NE(offer, nullptr);
+        pressEntry(offer, ActionType::watchGiftAd);
+        passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+    }
 };
 
 TEST_F(HomeVideoTest, AVideoAnswerAfterTheLivesOfferHasGoneOnlyAddsTheLife) {
@@ -563,10 +570,7 @@ TEST_F(HomeVideoTest, AFailedOrMissingGiftVideoLeavesTheGiftOnOffer) {
         ASSERT_EQ(AdManager::getInstance()->isAvailableRewarded(), row.videoReady);
         home_->showWatchGiftAdAlert();
         advance(0.6f);
-        auto* offer = shownAlert<ActionAlert>();
-        ASSERT_NE(offer, nullptr);
-        pressEntry(offer, ActionType::watchGiftAd);
-        passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+        watchTheGiftVideo();
         advance(1);
         EXPECT_EQ(promptsUp(), 0) << "the offer closes";
         EXPECT_EQ(UserDefaultsManager::getInstance()->getIntValue(UserDefaultsItem::giftAdLevel, 0), 0);
@@ -579,10 +583,7 @@ TEST_F(HomeVideoTest, AFailedOrMissingGiftVideoLeavesTheGiftOnOffer) {
     ASSERT_TRUE(home_->getGiftAdButton()->isVisible());
     tap(home_->getGiftAdButton()->getPosition());
     advance(0.6f);
-    auto* offer = shownAlert<ActionAlert>();
-    ASSERT_NE(offer, nullptr);
-    pressEntry(offer, ActionType::watchGiftAd);
-    passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+    watchTheGiftVideo();
     advance(2);
     EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), RUBY_COUNT::FOR_GIFT_AD);
     EXPECT_EQ(eventCount("HomeWatchGiftAd", "buttonDisappear"), 1);
@@ -591,16 +592,22 @@ TEST_F(HomeVideoTest, AFailedOrMissingGiftVideoLeavesTheGiftOnOffer) {
 // Where the last step of a daily quest is taken while the home screen is open.
 enum class QuestStep { giftVideo, livesVideo, livesVideoAfterItsOffer, wardrobePurchase };
 
-class HomeQuestProgressTest : public HomeVideoTest, public ::testing::WithParamInterface<QuestStep> {};
+struct QuestStepCase {
+    const char* name;
+    QuestStep step;
+};
+
+class HomeQuestProgressTest : public HomeVideoTest, public ::testing::WithParamInterface<QuestStepCase> {};
 
 TEST_P(HomeQuestProgressTest, AQuestCompletedFromTheHomeShowsItsBadgeAndTipAtOnce) {
+    const QuestStep step = GetParam().step;
     const DailyQuestType quest =
-        GetParam() == QuestStep::wardrobePurchase ? DailyQuestType::buyEquipment : DailyQuestType::watchAd;
+        step == QuestStep::wardrobePurchase ? DailyQuestType::buyEquipment : DailyQuestType::watchAd;
     DailyQuestManager* quests = DailyQuestManager::getInstance();
     for (int i = 1; i < dailyQuestTypeMaxValue(quest); ++i)
         quests->updateQuest(quest);
     setLevel(3);
-    if (GetParam() == QuestStep::livesVideo || GetParam() == QuestStep::livesVideoAfterItsOffer)
+    if (step == QuestStep::livesVideo || step == QuestStep::livesVideoAfterItsOffer)
         loseAllLives();
     openWithVideos();
     // Every home tip but the quest's is behind the player.
@@ -610,15 +617,12 @@ TEST_P(HomeQuestProgressTest, AQuestCompletedFromTheHomeShowsItsBadgeAndTipAtOnc
     advance(0.6f);
     BaseButton* badged = home_->getDailyQuestButton();
     ASSERT_TRUE(badged->getBadgeLabel() == nullptr || !badged->getBadgeLabel()->isVisible());
-    switch (GetParam()) {
-        case QuestStep::giftVideo: {
+    switch (step) {
+        case QuestStep::giftVideo:
             tap(home_->getGiftAdButton()->getPosition());
             advance(0.6f);
-            auto* offer = shownAlert<ActionAlert>();
-            ASSERT_NE(offer, nullptr);
-            pressEntry(offer, ActionType::watchGiftAd);
+            watchTheGiftVideo();
             break;
-        }
         case QuestStep::livesVideo:
         case QuestStep::livesVideoAfterItsOffer: {
             tap(centreOf(home_->getLivesNode()->getPlusButton()));
@@ -626,7 +630,7 @@ TEST_P(HomeQuestProgressTest, AQuestCompletedFromTheHomeShowsItsBadgeAndTipAtOnc
             auto* offer = shownAlert<RubyAdAlert>();
             ASSERT_NE(offer, nullptr);
             tap(centreOf(offer->getAdButton()));
-            if (GetParam() == QuestStep::livesVideoAfterItsOffer) {
+            if (step == QuestStep::livesVideoAfterItsOffer) {
                 offer->closeAlert();
                 advance(1);
             }
@@ -654,20 +658,12 @@ TEST_P(HomeQuestProgressTest, AQuestCompletedFromTheHomeShowsItsBadgeAndTipAtOnc
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, HomeQuestProgressTest,
-                         ::testing::Values(QuestStep::giftVideo, QuestStep::livesVideo,
-                                           QuestStep::livesVideoAfterItsOffer, QuestStep::wardrobePurchase),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case QuestStep::giftVideo:
-                                     return std::string("GiftVideo");
-                                 case QuestStep::livesVideo:
-                                     return std::string("LivesVideo");
-                                 case QuestStep::livesVideoAfterItsOffer:
-                                     return std::string("LivesVideoAfterItsOffer");
-                                 default:
-                                     return std::string("WardrobePurchase");
-                             }
-                         });
+                         ::testing::Values(QuestStepCase{"GiftVideo", QuestStep::giftVideo},
+                                           QuestStepCase{"LivesVideo", QuestStep::livesVideo},
+                                           QuestStepCase{"LivesVideoAfterItsOffer",
+                                                         QuestStep::livesVideoAfterItsOffer},
+                                           QuestStepCase{"WardrobePurchase", QuestStep::wardrobePurchase}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HomeSceneTest, TheRiseToTheTopOfTheExercisesPaysFiveRubiesOnceAndStoresThemAtOnce) {
     ExercisesManager::getInstance()->changeLevel(-1);
