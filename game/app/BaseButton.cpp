@@ -55,7 +55,9 @@ void BaseButton::setRaisedTitle(const std::string& text, float size) {
 }
 
 void BaseButton::setVisibleAnimated(bool visible) {
+    stopAllActions();
     setVisible(true);
+    setEnabled(visible);
     if (visible) {
         setScale(kVanishedScale);
         nodeScaleAnimations(this, ANIMATON::APPEAR_SCALES, kVisibilityAnimationDuration);

@@ -21,7 +21,8 @@ class BaseButton : public engine::Button {
     // The white game-font title of the buy-style buttons: set a shadow's width up and left of the centre,
     // with a one-point shadow.
     void setRaisedTitle(const std::string& text, float size);
-    // Pops in to scale 1, or shrinks away and is hidden at scale 1.
+    // Pops in to scale 1, or shrinks away and is hidden at scale 1; a show or hide still running gives way.
+    // A hiding button takes no tap from the start of its hide.
     void setVisibleAnimated(bool visible);
     // A badge with the count at the lower right; 0 hides it.
     void showBadge(int count);

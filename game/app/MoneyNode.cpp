@@ -1,5 +1,7 @@
 #include "game/app/MoneyNode.h"
 
+#include <algorithm>
+
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/TransformActions.h"
@@ -10,6 +12,12 @@
 #include "game/app/MoneyManager.h"
 #include "game/app/NodeFactory.h"
 #include "game/app/SoundManager.h"
+
+namespace {
+constexpr float kCountX = 0.6f;
+// The clear space kept between the icon and the count.
+constexpr float kCountGap = 2;
+}  // namespace
 
 MoneyNode* MoneyNode::create() {
     return engine::createInitialized<MoneyNode>();
@@ -28,7 +36,7 @@ bool MoneyNode::init() {
     countLabel_ = factory->createLabel("", 16);
     countLabel_->setTextColor(engine::Color4B(82, 49, 24, 255));
     countLabel_->setHorizontalAlignment(engine::TextHAlignment::Center);
-    countLabel_->setPosition(0.6f * size.width, 0.55f * size.height);
+    countLabel_->setPosition(kCountX * size.width, 0.55f * size.height);
     addChild(countLabel_, 1000);
 
     plusSprite_ = factory->createSprite(TextureName::plusButton);
@@ -40,11 +48,11 @@ bool MoneyNode::init() {
 
 void MoneyNode::setType(MoneyType type) {
     type_ = type;
-    refresh();
     const engine::Size size = getContentSize();
     iconSprite_ = NodeFactory::getInstance()->createSprite(moneyTypeTextureName(type));
     iconSprite_->setPosition(iconSprite_->getContentSize().width / 2 + POS::BORDER_OFFSET, size.height / 2);
     addChild(iconSprite_, -190);
+    refresh();
 
     touchListener_ = engine::TouchListener::create();
     touchListener_->setSwallowTouches(true);
@@ -63,17 +71,34 @@ void MoneyNode::setType(MoneyType type) {
         return true;
     };
     engine::Director::getInstance()->getTouchDispatcher()->addListener(touchListener_.get(), this);
-    plusSprite_->setVisible(type == MoneyType::ruby && canAddMoney_);
+    refreshPlus();
 }
 
 void MoneyNode::setCanAddMoney(bool canAddMoney) {
     canAddMoney_ = canAddMoney;
-    plusSprite_->setVisible(canAddMoney);
+    refreshPlus();
+}
+
+// The owner sets the action after the type, so entering the screen looks again.
+void MoneyNode::refreshPlus() {
+    plusSprite_->setVisible(type_ == MoneyType::ruby && canAddMoney_ && callback);
 }
 
 void MoneyNode::refresh() {
     count_ = MoneyManager::getInstance()->getCount(type_);
     countLabel_->setString(std::to_string(count_));
+    placeCountLabel(countLabel_->getString());
+}
+
+void MoneyNode::placeCountLabel(const std::string& widest) {
+    const std::string shown = countLabel_->getString();
+    countLabel_->setString(widest);
+    const float halfWidth = countLabel_->getContentSize().width / 2;
+    countLabel_->setString(shown);
+    float x = kCountX * getContentSize().width;
+    if (iconSprite_)
+        x = std::max(x, iconSprite_->getBoundingBox().maxX() + kCountGap + halfWidth);
+    countLabel_->setPositionX(x);
 }
 
 void MoneyNode::refreshAnimated(float duration) {
@@ -82,12 +107,16 @@ void MoneyNode::refreshAnimated(float duration) {
     // Counted in a wider type: a target at the top of the int range must not wrap the loop.
     for (long long value = count_; value <= target; ++value)
         texts.push_back(std::to_string(value));
+    // The count only rises here, so its last text is the widest.
+    if (!texts.empty())
+        placeCountLabel(texts.back());
     labelAnimateChanging(countLabel_, texts, duration, 0);
     count_ = target;
 }
 
 void MoneyNode::onEnter() {
     BaseNode::onEnter();
+    refreshPlus();
     startShine();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/core/TouchDispatcher.h"
@@ -9,7 +10,9 @@
 #include "game/app/BaseNode.h"
 #include "game/app/MoneyType.h"
 
-// The panel of one currency: icon, count, a plus sign and a shine; a tap is reported to its owner.
+// The panel of one currency: icon, count, a plus sign and a shine; a tap is reported to its owner. The plus
+// shows on a rubies panel that may add money and has an action to run; a count too wide to stand centred
+// beside the icon moves right, clear of it.
 class MoneyNode : public BaseNode, public MovableControl {
   public:
     static MoneyNode* create();
@@ -29,10 +32,14 @@ class MoneyNode : public BaseNode, public MovableControl {
     int getShownCount() const { return count_; }
     engine::Label* getCountLabel() const { return countLabel_; }
     engine::Sprite* getPlusSprite() const { return plusSprite_; }
+    engine::Sprite* getIconSprite() const { return iconSprite_; }
     engine::Sprite* getShineSprite() const { return shineSprite_; }
 
   private:
     void startShine();
+    void refreshPlus();
+    // Centred at its place unless the widest text it will show would come too near the icon.
+    void placeCountLabel(const std::string& widest);
 
     bool canAddMoney_ = true;
     MoneyType type_ = MoneyType::none;

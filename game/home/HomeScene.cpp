@@ -152,6 +152,11 @@ void HomeScene::refreshDailyQuestButton() {
     dailyQuestButton->showBadge(DailyQuestManager::getInstance()->getRewardCount());
 }
 
+void HomeScene::showDailyQuestProgress() {
+    refreshDailyQuestButton();
+    showTipsIfNeeded();
+}
+
 engine::Vec2 HomeScene::getWorldPosForTip(HomeTipType type) {
     MovableButton* button = rulesButton;
     switch (type) {

@@ -106,6 +106,11 @@ class HomeScene : public BaseScene, public AdManagerListener, public HomeTipAnch
     // Whether the alert still stands on this scene's modal layer.
     bool isShownHere(const BaseAlert* alert) const;
     void payGiftAd(const engine::RefPtr<ActionAlert>& offer);
+    // Due again some levels later; its button hides, taking no tap from now on.
+    void spendGiftAd();
+    // At a video's answer and when its offer closes: the video may have completed a daily quest, whose badge
+    // follows at once and whose tip comes as soon as nothing is up.
+    void showDailyQuestProgress();
 
     MoneyNode* rubyNode = nullptr;  // children
     MoneyNode* coinsNode = nullptr;

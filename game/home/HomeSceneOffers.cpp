@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/base/Ref.h"
 #include "game/app/ActionAlert.h"
 #include "game/app/BaseButton.h"
@@ -30,6 +32,7 @@ void HomeScene::showAddLivesAlert() {
         AdManager::getInstance()->watchRewardedVideo([scene, keep](bool rewarded) {
             if (rewarded)
                 LivesManager::getInstance()->addLives(LIVES::COUNT_FOR_AD);
+            scene->showDailyQuestProgress();
             if (!scene->isShownHere(keep.get()))
                 return;
             if (rewarded)
@@ -38,10 +41,13 @@ void HomeScene::showAddLivesAlert() {
                 keep->refreshAdButton();
         });
     };
-    offer->rubyCallback = [](RubyAdAlert* shown) {
+    offer->rubyCallback = [this](RubyAdAlert* shown) {
         AnalyticsManager::logEvent(AnalyticsKey::getLives, "livesForRuby", "", 0);
-        if (!MoneyManager::getInstance()->spend(MoneyType::ruby, RUBY_PRICE::FULL_LIVES))
+        // The offer stays open under the message.
+        if (!MoneyManager::getInstance()->spend(MoneyType::ruby, RUBY_PRICE::FULL_LIVES)) {
+            showNotEnoughMoneyAlert(MoneyType::ruby);
             return;
+        }
         AnalyticsManager::logEvent(AnalyticsKey::rubySpend, "fullLives", "", 0);
         LivesManager::getInstance()->fillLives();
         UserInfoManager::getInstance()->saveGameData(true);
@@ -51,17 +57,23 @@ void HomeScene::showAddLivesAlert() {
         livesNode->refresh();
         moveRubyNode(true);
         refreshAdButton();
+        showDailyQuestProgress();
     });
 }
 
 void HomeScene::showWatchGiftAdAlert() {
+    // A spent gift waits for its levels, however its offer is reached.
+    if (!AdManager::getInstance()->isGiftAdAvailable())
+        return;
     ActionAlert* offer = ActionAlert::create();
     if (!offer)
         return;
+    // A video that fails or is not ready leaves the gift on offer.
+    auto videoFailed = std::make_shared<bool>(false);
     offer->moneyType = MoneyType::ruby;
     offer->setupTitleAndItems(LanguageManager::getString("HOME_WATCH_GIFT_AD_ALERT_TITLE"),
                               {ActionType::watchGiftAd}, nullptr);
-    offer->actionCallback = [this](ActionAlert* shown, ActionType action) {
+    offer->actionCallback = [this, videoFailed](ActionAlert* shown, ActionType action) {
         if (action != ActionType::watchGiftAd) {
             shown->close();
             return;
@@ -75,10 +87,12 @@ void HomeScene::showWatchGiftAdAlert() {
         shown->setInProgress(true);
         engine::RefPtr<HomeScene> scene(this);
         engine::RefPtr<ActionAlert> keep(shown);
-        AdManager::getInstance()->watchRewardedVideo([scene, keep](bool rewarded) {
+        AdManager::getInstance()->watchRewardedVideo([scene, keep, videoFailed](bool rewarded) {
             AnalyticsManager::logEvent(AnalyticsKey::homeWatchGiftAd,
                                        rewarded ? "watchAdSuccess" : "watchAdFail", "", 0);
             keep->setInProgress(false);
+            *videoFailed = !rewarded;
+            scene->showDailyQuestProgress();
             if (rewarded)
                 scene->payGiftAd(keep);
             else if (scene->isShownHere(keep.get()))
@@ -89,20 +103,31 @@ void HomeScene::showWatchGiftAdAlert() {
         AnalyticsManager::logEvent(AnalyticsKey::homeWatchGiftAd, "alertClosed", "", 0);
         shown->close();
     };
-    // However it closes, watched or not, the gift counts as offered at this level.
-    showModally(offer, true, [this] {
-        AnalyticsManager::logEvent(AnalyticsKey::homeWatchGiftAd, "buttonDisappear", "", 0);
-        AdManager::getInstance()->giftAdWasOffered();
-        giftAdButton->setVisibleAnimated(false);
+    // Declined or paid, the gift is spent at this level.
+    showModally(offer, true, [this, videoFailed] {
         rubyNode->refresh();
+        if (*videoFailed)
+            refreshAdButton();
+        else
+            spendGiftAd();
+        showDailyQuestProgress();
     });
 }
 
-// The rubies are added and stored at once, so nothing is lost when the offer has gone or goes while they
-// fly; the flight to the offer's panel only shows them.
+void HomeScene::spendGiftAd() {
+    AdManager::getInstance()->giftAdWasOffered();
+    if (!giftAdButton->isVisible() || !giftAdButton->isEnabled())
+        return;
+    AnalyticsManager::logEvent(AnalyticsKey::homeWatchGiftAd, "buttonDisappear", "", 0);
+    giftAdButton->setVisibleAnimated(false);
+}
+
+// The rubies are added and stored at once, and the gift is spent with them, so nothing is lost or paid twice
+// when the offer has gone or goes while they fly; the flight to the offer's panel only shows them.
 void HomeScene::payGiftAd(const engine::RefPtr<ActionAlert>& offer) {
     MoneyManager::getInstance()->add(MoneyType::ruby, RUBY_COUNT::FOR_GIFT_AD);
     UserInfoManager::getInstance()->saveGameData(true);
+    spendGiftAd();
     if (!isShownHere(offer.get())) {
         rubyNode->refresh();
         return;

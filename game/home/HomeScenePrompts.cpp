@@ -44,7 +44,8 @@ void HomeScene::showDailyBonusAlertIfNeeded() {
 
 void HomeScene::showRateAlertIfNeeded() {
     const int level = UserInfoManager::getInstance()->gameData()->getLevel();
-    if (isModalShown() || level < USER_DATA::RATE_LEVEL ||
+    // Without a store page to open, the prompt would ask for nothing and still count as answered.
+    if (isModalShown() || level < USER_DATA::RATE_LEVEL || linkAddresses().storePackage.empty() ||
         UserDefaultsManager::getInstance()->getIntValue(UserDefaultsItem::rateAppShownFlag, 0) != 0)
         return;
     RateAlert* alert = RateAlert::create();

@@ -1,5 +1,6 @@
 #include "game/progress/LivesNode.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -46,8 +47,10 @@ void LivesNode::setupUI() {
     timeLabel->setPosition({size.width / 2 - POS::SHADOW_OFFSET, 0});
     addChild(timeLabel);
 
+    // The plus shows only at 0 lives; it stands at the heart's upper left, just clear of that "0".
     plusButton = NodeFactory::getInstance()->createBaseButton(TextureName::plusButton);
-    plusButton->setPosition({0.25f * GAME::OBJECT_SIZE, 0.75f * GAME::OBJECT_SIZE});
+    const float clearOfCount = countLabel->getBoundingBox().minX() - plusButton->getContentSize().width / 2;
+    plusButton->setPosition({std::min(0.25f * GAME::OBJECT_SIZE, clearOfCount), 0.75f * GAME::OBJECT_SIZE});
     plusButton->addClickEventListener([this](engine::Ref*) {
         if (callback)
             callback();

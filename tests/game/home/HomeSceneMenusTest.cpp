@@ -316,7 +316,7 @@ TEST_F(HomeMenusTest, TheRatePromptOpensTheStoreOrTheMailAndUnsetLinksDoNothing)
     const std::vector<Case> cases = {
         {"rates", true, set, {"market://details?id=org.example.game"}, "byAskAlert"},
         {"writes", false, set, {"mailto://help@example.org?subject=Error"}, "mail"},
-        {"rates without a store page", true, {}, {}, "byAskAlert"},
+        {"writes without a mail address", false, {"", "", "", "", "org.example.game"}, {}, "mail"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);

@@ -10,6 +10,7 @@
 #include "game/app/ActionAlert.h"
 #include "game/app/BaseButton.h"
 #include "game/app/Constants.h"
+#include "game/app/MoneyManager.h"
 #include "game/app/MoneyNode.h"
 #include "game/home/CharacterNode.h"
 #include "game/home/CharacterPhrase.h"
@@ -49,6 +50,11 @@ class HomeScenePicturesTest : public game_testing::LevelPicturesTest<home_testin
     }
     static engine::Color4B pixel(const engine::Image& frame, engine::Vec2 point) {
         return game_testing::designPixel(frame, point.x, point.y);
+    }
+    // The frame as it is drawn now, kept nowhere.
+    engine::Image frameNow() {
+        step(0);
+        return gl_->readFrame();
     }
     // Each control drawn at its place: its centre unlike the sky beside the left or right edge.
     void expectControlsDrawn(const engine::Image& frame, engine::Color4B sky) {
@@ -194,6 +200,7 @@ TEST_F(HomeScenePicturesTest, TheSpeechBubbleStaysClearOfTheTitle) {
 
 TEST_F(HomeScenePicturesTest, TheHomeScreensPromptsOverTheHome) {
     // Day 3 of the daily bonus on the arrival; the level brings the rate prompt on the next one.
+    HomeScene::linkAddresses().storePackage = "org.example.game";
     UserDefaultsManager* values = UserDefaultsManager::getInstance();
     values->setDataValue(UserDefaultsItem::homeTipJson,
                          engine::bytesFromString(R"({"homeTips":[1,2,3,4,5]})"));
@@ -240,5 +247,76 @@ TEST_F(HomeScenePicturesTest, TheHomeScreensPromptsOverTheHome) {
     advance(0.6f);
     capture("home_rules_main_rule.png");
 }
+
+// Whether a point shows any visible change between two frames.
+bool differs(const engine::Image& a, const engine::Image& b, engine::Vec2 point) {
+    return game_testing::colourDifference(game_testing::designPixel(a, point.x, point.y),
+                                          game_testing::designPixel(b, point.x, point.y)) > 10;
+}
+
+// The points of the box, at every pixel, that a node draws: where the frame differs from one without it.
+std::vector<engine::Vec2> drawnBy(const engine::Image& with, const engine::Image& without, engine::Rect box) {
+    std::vector<engine::Vec2> points;
+    for (float x = box.minX(); x < box.maxX(); x += 0.5f) {
+        for (float y = box.minY(); y < box.maxY(); y += 0.5f) {
+            if (differs(with, without, {x, y}))
+                points.push_back({x, y});
+        }
+    }
+    return points;
+}
+
+// The home's money and lives panels at their fullest and emptiest, in each interface language.
+class HomePanelsPicturesTest : public HomeScenePicturesTest, public ::testing::WithParamInterface<Language> {
+  protected:
+    // The frame drawn with the node hidden.
+    engine::Image frameWithout(engine::Node* node) {
+        node->setVisible(false);
+        engine::Image frame = frameNow();
+        node->setVisible(true);
+        return frame;
+    }
+};
+
+TEST_P(HomePanelsPicturesTest, ASixDigitCountStandsClearOfItsIconAndThePlusClearOfNoLives) {
+    LanguageManager::getInstance()->setLanguage(GetParam(), LanguagePart::app);
+    quietArrivals();
+    MoneyManager::getInstance()->add(MoneyType::coins, 123456);
+    while (LivesManager::getInstance()->canPlay())
+        LivesManager::getInstance()->loseLife();
+    openHome();
+    advance(1.2f);
+    const engine::Image frame = capture(std::string("home_panels_") + languageCode(GetParam()) + ".png");
+
+    MoneyNode* coins = home_->getCoinsNode();
+    ASSERT_EQ(coins->getCountLabel()->getString(), "123456");
+    const engine::Rect panel = coins->getBoundingBox();
+    const std::vector<engine::Vec2> icon = drawnBy(frame, frameWithout(coins->getIconSprite()), panel);
+    const std::vector<engine::Vec2> count = drawnBy(frame, frameWithout(coins->getCountLabel()), panel);
+    ASSERT_FALSE(icon.empty());
+    ASSERT_FALSE(count.empty());
+    const auto byX = [](engine::Vec2 a, engine::Vec2 b) { return a.x < b.x; };
+    const float iconRight = std::max_element(icon.begin(), icon.end(), byX)->x;
+    const auto [countLeft, countRight] = std::minmax_element(count.begin(), count.end(), byX);
+    EXPECT_GE(countLeft->x - iconRight, 4) << "clear panel between the coins and the count";
+    EXPECT_LT(countRight->x, panel.maxX() - 4) << "the count stays inside the panel's rim";
+
+    // No point of the "0" looks otherwise for the plus button.
+    LivesNode* lives = home_->getLivesNode();
+    ASSERT_TRUE(lives->getPlusButton()->isVisible());
+    const engine::Rect zero = lives->getCountLabel()->getBoundingBox();
+    const engine::Vec2 zeroOrigin = lives->convertToWorldSpace(zero.origin);
+    const engine::Image noPlus = frameWithout(lives->getPlusButton());
+    lives->getPlusButton()->setVisible(false);
+    const engine::Image neither = frameWithout(lives->getCountLabel());
+    lives->getPlusButton()->setVisible(true);
+    int covered = 0;
+    for (engine::Vec2 point : drawnBy(noPlus, neither, {zeroOrigin, zero.size}))
+        covered += differs(frame, noPlus, point);
+    EXPECT_EQ(covered, 0) << "points of the 0 under the plus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HomePanelsPicturesTest, ::testing::Values(Language::en, Language::ru),
+                         [](const auto& info) { return languageCode(info.param); });
 
 }  // namespace

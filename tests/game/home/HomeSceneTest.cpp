@@ -13,6 +13,7 @@
 #include "game/app/GameData.h"
 #include "game/app/MoneyManager.h"
 #include "game/app/MoneyNode.h"
+#include "game/app/TextAlert.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
 #include "game/home/CharacterNode.h"
@@ -20,6 +21,7 @@
 #include "game/home/InventoryScene.h"
 #include "game/home/RateAlert.h"
 #include "game/progress/DailyBonusAlert.h"
+#include "game/progress/DailyQuestManager.h"
 #include "game/progress/LivesManager.h"
 #include "game/progress/LivesNode.h"
 #include "game/progress/RubyAdAlert.h"
@@ -93,6 +95,7 @@ TEST_F(HomeSceneTest, EveryButtonAndPanelStandsAtItsPlaceAndSlidesIn) {
     EXPECT_EQ(home_->getPlayButton()->getPosition(), engine::Vec2(160, 480 * 0.09f));
     EXPECT_EQ(home_->getGiftAdButton()->getPosition(), engine::Vec2(216, 480 * 0.09f - 8.5f));
     EXPECT_FALSE(home_->getGiftAdButton()->isVisible());
+    EXPECT_FALSE(home_->getRubyNode()->getPlusSprite()->isVisible()) << "nothing adds rubies here";
     EXPECT_EQ(home_->getTitleLabel()->getPosition(), engine::Vec2(160, 480 * 0.805f));
     EXPECT_EQ(home_->getCharacter()->getPosition(), engine::Vec2(170 * 0.4f, 272 * 0.3f));
     EXPECT_EQ(home_->getPlayButton()->getTitleText(), "1");
@@ -108,6 +111,7 @@ TEST_F(HomeSceneTest, EveryButtonAndPanelStandsAtItsPlaceAndSlidesIn) {
 struct ArrivalCase {
     const char* name;
     int level;
+    bool storePage;
     bool tipsShown;
     bool bonusTaken;
     std::vector<std::string> arrivals;
@@ -145,6 +149,8 @@ class HomeArrivalTest : public HomeSceneTest, public ::testing::WithParamInterfa
 TEST_P(HomeArrivalTest, PromptsNeverStackAndTipsComeBeforeTheDailyBonus) {
     const ArrivalCase& arrival = GetParam();
     setLevel(arrival.level);
+    if (arrival.storePage)
+        HomeScene::linkAddresses().storePackage = "org.example.game";
     if (arrival.tipsShown || arrival.bonusTaken) {
         quietArrivals();
         if (!arrival.tipsShown)
@@ -164,14 +170,16 @@ TEST_P(HomeArrivalTest, PromptsNeverStackAndTipsComeBeforeTheDailyBonus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arrivals, HomeArrivalTest,
-    ::testing::Values(ArrivalCase{"FirstStart", 1, false, false, {"tips", "daily bonus", "nothing"}},
-                      ArrivalCase{
-                          "LevelTwentyWithABonusDue", 20, true, false, {"daily bonus", "rate", "nothing"}},
-                      ArrivalCase{"LevelTwentyWithTipsDue", 20, false, true, {"tips", "rate", "nothing"}},
-                      ArrivalCase{"LevelNineteenQuiet", 19, true, true, {"nothing", "nothing"}}),
+    ::testing::Values(
+        ArrivalCase{"FirstStart", 1, true, false, false, {"tips", "daily bonus", "nothing"}},
+        ArrivalCase{"LevelTwentyWithABonusDue", 20, true, true, false, {"daily bonus", "rate", "nothing"}},
+        ArrivalCase{"LevelTwentyWithTipsDue", 20, true, false, true, {"tips", "rate", "nothing"}},
+        ArrivalCase{"LevelTwentyWithoutAStorePage", 20, false, true, true, {"nothing", "nothing"}},
+        ArrivalCase{"LevelNineteenQuiet", 19, true, true, true, {"nothing", "nothing"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HomeSceneTest, TheRatePromptReportsTheLevelAndComesOnceHoweverItCloses) {
+    HomeScene::linkAddresses().storePackage = "org.example.game";
     quietArrivals();
     setLevel(20);
     openHome();
@@ -284,11 +292,19 @@ TEST_F(HomeSceneTest, FullLivesCostExactlyFiftyRubiesAndAreStored) {
         EXPECT_EQ(money->getCount(MoneyType::ruby), bought ? 0 : rubies);
         EXPECT_EQ(LivesManager::getInstance()->getLivesCount(), bought ? LIVES::MAX_COUNT : 0);
         EXPECT_EQ(eventCount("RubySpend", "fullLives"), bought ? 1 : 0);
-        EXPECT_EQ(promptsUp(), bought ? 0 : 1) << "a refused purchase leaves the offer open";
         if (!bought) {
+            // A refused purchase says why over the offer, which stays open.
+            auto* message = shownAlert<TextAlert>();
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(message->getTitleLabel()->getString(), "Not enough rubies");
+            EXPECT_EQ(promptsUp(), 2);
+            message->closeAlert();
+            advance(1);
+            EXPECT_EQ(shownAlert<RubyAdAlert>(), offer);
             offer->closeAlert();
             advance(1);
         }
+        EXPECT_EQ(promptsUp(), 0);
     }
     EXPECT_EQ(storedRubies(), 0);
     EXPECT_EQ(home_->getLivesNode()->getCountLabel()->getString(), "5");
@@ -328,6 +344,13 @@ class HomeVideoTest : public HomeSceneTest {
             if (item->getTag() == static_cast<int>(action))
                 tap(item->getParent()->convertToWorldSpace(item->getPosition()));
         }
+    }
+    // Watches the video of the gift offer that is up, to its end.
+    void watchTheGiftVideo() {
+        auto* offer = shownAlert<ActionAlert>();
+        ASSERT_NE(offer, nullptr);
+        pressEntry(offer, ActionType::watchGiftAd);
+        passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
     }
 };
 
@@ -476,10 +499,171 @@ TEST_F(HomeVideoTest, TheGiftVideoHoldsItsOfferAndPaysItsRubiesEvenWhenTheOfferH
         EXPECT_EQ(promptsUp(), 0);
         EXPECT_EQ(home_->getRubyNode()->getShownCount(), paid);
         EXPECT_EQ(UserDefaultsManager::getInstance()->getIntValue(UserDefaultsItem::giftAdLevel, 0),
-                  row.offerTakenAway ? 0 : 3)
-            << "an offer that closed counts as offered";
+                  row.rewarded ? 3 : 0)
+            << "a paid gift is spent, one whose video failed is not";
     }
 }
+
+TEST_F(HomeVideoTest, TheGiftButtonTakesNoTapFromTheMomentItsOfferIsAnswered) {
+    struct Case {
+        const char* name;
+        bool watch;
+        int rubies;
+    };
+    setLevel(3);
+    openWithVideos();
+    for (const Case& row : {Case{"watched", true, 5}, Case{"declined", false, 0}}) {
+        SCOPED_TRACE(row.name);
+        UserDefaultsManager::getInstance()->setIntValue(UserDefaultsItem::giftAdLevel, 0);
+        MoneyManager::getInstance()->add(MoneyType::ruby,
+                                         -MoneyManager::getInstance()->getCount(MoneyType::ruby));
+        passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+        home_->refreshAdButton();
+        advance(0.6f);
+        BaseButton* button = home_->getGiftAdButton();
+        ASSERT_TRUE(button->isVisible());
+        engine::AnalyticsPlugin::instance().clearRecords();
+        tap(button->getPosition());
+        advance(0.6f);
+        auto* offer = shownAlert<ActionAlert>();
+        ASSERT_NE(offer, nullptr);
+        if (row.watch) {
+            pressEntry(offer, ActionType::watchGiftAd);
+            passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+        } else {
+            tap(centreOf(offer->getCancelButton()));
+        }
+        for (int i = 0; i < 100 && promptsUp() > 0; ++i)
+            step(0.02f);
+        ASSERT_EQ(promptsUp(), 0);
+        // Taps where the button was: a paid gift hid it under the offer, a declined one hides it now.
+        if (!row.watch)
+            ASSERT_TRUE(button->isVisible()) << "shrinking away";
+        tap(button->getPosition());
+        advance(0.1f);
+        tap(button->getPosition());
+        advance(0.6f);
+        EXPECT_EQ(promptsUp(), 0) << "no second offer";
+        EXPECT_FALSE(button->isVisible());
+        tap(button->getPosition());
+        advance(0.6f);
+        EXPECT_EQ(promptsUp(), 0);
+        EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), row.rubies);
+        EXPECT_EQ(eventCount("HomeWatchGiftAd", "buttonDisappear"), 1);
+        EXPECT_EQ(UserDefaultsManager::getInstance()->getIntValue(UserDefaultsItem::giftAdLevel, 0), 3);
+    }
+}
+
+TEST_F(HomeVideoTest, AFailedOrMissingGiftVideoLeavesTheGiftOnOffer) {
+    struct Case {
+        const char* name;
+        bool videoReady;
+    };
+    setLevel(3);
+    quietArrivals();
+    openHome();
+    game_testing::setVideosRewarded(false);
+    for (const Case& row : {Case{"not ready", false}, Case{"failed", true}}) {
+        SCOPED_TRACE(row.name);
+        if (row.videoReady)
+            passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+        ASSERT_EQ(AdManager::getInstance()->isAvailableRewarded(), row.videoReady);
+        home_->showWatchGiftAdAlert();
+        advance(0.6f);
+        watchTheGiftVideo();
+        advance(1);
+        EXPECT_EQ(promptsUp(), 0) << "the offer closes";
+        EXPECT_EQ(UserDefaultsManager::getInstance()->getIntValue(UserDefaultsItem::giftAdLevel, 0), 0);
+        EXPECT_TRUE(AdManager::getInstance()->isGiftAdAvailable());
+    }
+    // With a video ready again its button offers the gift once more.
+    game_testing::setVideosRewarded(true);
+    passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+    advance(0.6f);
+    ASSERT_TRUE(home_->getGiftAdButton()->isVisible());
+    tap(home_->getGiftAdButton()->getPosition());
+    advance(0.6f);
+    watchTheGiftVideo();
+    advance(2);
+    EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), RUBY_COUNT::FOR_GIFT_AD);
+    EXPECT_EQ(eventCount("HomeWatchGiftAd", "buttonDisappear"), 1);
+}
+
+// Where the last step of a daily quest is taken while the home screen is open.
+enum class QuestStep { giftVideo, livesVideo, livesVideoAfterItsOffer, wardrobePurchase };
+
+struct QuestStepCase {
+    const char* name;
+    QuestStep step;
+};
+
+class HomeQuestProgressTest : public HomeVideoTest, public ::testing::WithParamInterface<QuestStepCase> {};
+
+TEST_P(HomeQuestProgressTest, AQuestCompletedFromTheHomeShowsItsBadgeAndTipAtOnce) {
+    const QuestStep step = GetParam().step;
+    const DailyQuestType quest =
+        step == QuestStep::wardrobePurchase ? DailyQuestType::buyEquipment : DailyQuestType::watchAd;
+    DailyQuestManager* quests = DailyQuestManager::getInstance();
+    for (int i = 1; i < dailyQuestTypeMaxValue(quest); ++i)
+        quests->updateQuest(quest);
+    setLevel(3);
+    if (step == QuestStep::livesVideo || step == QuestStep::livesVideoAfterItsOffer)
+        loseAllLives();
+    openWithVideos();
+    // Every home tip but the quest's is behind the player.
+    UserDefaultsManager::getInstance()->setDataValue(UserDefaultsItem::homeTipJson,
+                                                     engine::bytesFromString(R"({"homeTips":[1,2,3,4]})"));
+    HomeTipManager::resetInstance();
+    advance(0.6f);
+    BaseButton* badged = home_->getDailyQuestButton();
+    ASSERT_TRUE(badged->getBadgeLabel() == nullptr || !badged->getBadgeLabel()->isVisible());
+    switch (step) {
+        case QuestStep::giftVideo:
+            tap(home_->getGiftAdButton()->getPosition());
+            advance(0.6f);
+            watchTheGiftVideo();
+            break;
+        case QuestStep::livesVideo:
+        case QuestStep::livesVideoAfterItsOffer: {
+            tap(centreOf(home_->getLivesNode()->getPlusButton()));
+            advance(0.6f);
+            auto* offer = shownAlert<RubyAdAlert>();
+            ASSERT_NE(offer, nullptr);
+            tap(centreOf(offer->getAdButton()));
+            if (step == QuestStep::livesVideoAfterItsOffer) {
+                offer->closeAlert();
+                advance(1);
+            }
+            break;
+        }
+        case QuestStep::wardrobePurchase:
+            tap(home_->getInventoryButton()->getPosition());
+            advance(3);
+            ASSERT_NE(director().getRunningScene(), home_);
+            quests->updateQuest(quest);
+            dynamic_cast<BaseScene*>(director().getRunningScene())->popAnimated();
+            break;
+    }
+    passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+    advance(3);
+    ASSERT_TRUE(quests->isQuestCompleted(quest));
+    ASSERT_EQ(director().getRunningScene(), home_);
+    ASSERT_NE(badged->getBadgeLabel(), nullptr);
+    EXPECT_TRUE(badged->getBadgeLabel()->isVisible());
+    EXPECT_EQ(badged->getBadgeLabel()->getString(), "1");
+    TipHolderNode* tip = shownTip();
+    ASSERT_NE(tip, nullptr) << "the quest's tip";
+    EXPECT_EQ(dynamic_cast<TextTipNode*>(tip->getTip())->getTextLabel()->getString(),
+              LanguageManager::getString("APP_HINT_DAILY_QUEST"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HomeQuestProgressTest,
+                         ::testing::Values(QuestStepCase{"GiftVideo", QuestStep::giftVideo},
+                                           QuestStepCase{"LivesVideo", QuestStep::livesVideo},
+                                           QuestStepCase{"LivesVideoAfterItsOffer",
+                                                         QuestStep::livesVideoAfterItsOffer},
+                                           QuestStepCase{"WardrobePurchase", QuestStep::wardrobePurchase}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HomeSceneTest, TheRiseToTheTopOfTheExercisesPaysFiveRubiesOnceAndStoresThemAtOnce) {
     ExercisesManager::getInstance()->changeLevel(-1);

@@ -87,6 +87,25 @@ TEST_F(ButtonsTest, AnimatedVisibility) {
     EXPECT_NEAR(button->getScale(), 1, 1e-4);
 }
 
+TEST_F(ButtonsTest, AHidingButtonTakesNoTapAndAShownOneDoes) {
+    int clicks = 0;
+    button->addClickEventListener([&](engine::Ref*) { ++clicks; });
+    button->setVisibleAnimated(false);
+    step(0.1f);
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_GT(button->getScale(), 0.5f) << "still large enough to hit";
+    tap({100, 100});
+    EXPECT_EQ(clicks, 0);
+
+    // A show while the hide still runs wins: the button stays and takes taps again.
+    button->setVisibleAnimated(true);
+    advance(0.5f);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_NEAR(button->getScale(), 1, 1e-4);
+    tap({100, 100});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonsTest, TitleIsStyled) {
     button->setTitle("Go", 16, engine::Color3B{10, 20, 30});
     engine::Label* title = button->getTitleLabel();

@@ -188,6 +188,27 @@ TEST_F(WidgetsTest, ExtremeStoredCountsStayWithinRange) {
     EXPECT_EQ(panel->getCountLabel()->getString(), std::to_string(kMax));
 }
 
+TEST_F(WidgetsTest, OnlyARubiesPanelWithSomethingToDoShowsItsPlus) {
+    struct Case {
+        MoneyType type;
+        bool action;
+        bool canAddMoney;
+        bool plus;
+    };
+    for (const Case& row :
+         {Case{MoneyType::ruby, true, true, true}, Case{MoneyType::ruby, false, true, false},
+          Case{MoneyType::ruby, true, false, false}, Case{MoneyType::coins, true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(row.type) << row.action << row.canAddMoney);
+        MoneyNode* panel = MoneyNode::create();
+        panel->setType(row.type);
+        if (row.action)
+            panel->callback = [] {};
+        panel->setCanAddMoney(row.canAddMoney);
+        scene->addChild(panel);
+        EXPECT_EQ(panel->getPlusSprite()->isVisible(), row.plus);
+    }
+}
+
 TEST_F(WidgetsTest, PanelsReportTapsOnlyInsideAndCountUp) {
     scene->listenForTouches();
     MoneyNode* panel = MoneyNode::create();

@@ -120,6 +120,7 @@ TEST_F(AutoplayDriverTest, PassesEachArrivalPromptOfTheHomeScreenAsAPlayerWouldT
             DailyBonusManager::getInstance()->bonusReceived();
         }
         UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, row.level);
+        HomeScene::linkAddresses().storePackage = "org.example.game";
         const int coins = MoneyManager::getInstance()->getCount(MoneyType::coins);
         const int rubies = MoneyManager::getInstance()->getCount(MoneyType::ruby);
         openHome();
