@@ -48,7 +48,8 @@ std::string usageText() {
            "                        a virtual clock at 60 frames a second\n"
            "  --frames N            quit after N frames\n"
            "  --screenshot FILE     write a PNG of the last frame\n"
-           "  --autoplay            let the test bot play\n"
+           "  --autoplay            let the test bot play; the run fails (exit 1) when it has not won\n"
+           "                        a level in 20 minutes of play\n"
            "  --levels N            with --autoplay: quit after N won levels\n"
            "  --offline             play services offline, every HTTP request fails\n"
            "  --help                show this text\n";

@@ -164,10 +164,14 @@ int Player::run(engine::Application& application) {
         }
         director->step(dt);
         ++frame;
-        if ((options_.frames && frame >= *options_.frames) || application.isFinished())
+        if ((options_.frames && frame >= *options_.frames) || application.isFinished() ||
+            !application.failure().empty())
             break;
         host_->present();
     }
+    const std::string failure = application.failure();
+    if (!failure.empty())
+        std::fprintf(stderr, "quillmoor: %s\n", failure.c_str());
     // The last frame is still in the back buffer: read it before anything else draws.
     if (!options_.screenshot.empty()) {
         if (frame == 0)
@@ -182,7 +186,7 @@ int Player::run(engine::Application& application) {
         }
     }
     finish(application, translator.inBackground());
-    return 0;
+    return failure.empty() ? 0 : 1;
 }
 
 void Player::finish(engine::Application& application, bool inBackground) {

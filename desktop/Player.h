@@ -21,7 +21,8 @@ class Player {
            std::unique_ptr<engine::AudioEngine> headlessAudio = nullptr);
     ~Player();
 
-    // The exit code: 0 after a clean run, 1 when the window, the renderer or the screenshot failed.
+    // The exit code: 0 after a clean run, 1 when the window, the renderer or the screenshot failed or the
+    // application ended its run as a failure.
     int run(engine::Application& application);
 
   private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/GlContextAttributes.h"
 
 namespace engine {
@@ -25,6 +27,8 @@ class Application {
     virtual void applicationWillEnterForeground() = 0;
     // Asked after every frame; true ends the run as a window close would.
     virtual bool isFinished() const { return false; }
+    // Asked after every frame too: a message ends the run the same way, as a failure the host reports.
+    virtual std::string failure() const { return {}; }
 };
 
 }  // namespace engine

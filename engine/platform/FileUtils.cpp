@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 namespace engine {
 
@@ -57,8 +58,17 @@ FileUtils& FileUtils::instance() {
 }
 
 void FileUtils::setResourceRoot(const std::string& root) {
+    // A relative root is taken against the working directory now: the full paths found below it are then
+    // absolute, and a full path looked up again names the same file instead of one below the root.
+    std::string folder = root;
+    std::error_code error;
+    if (!root.empty()) {
+        const std::filesystem::path absolute = std::filesystem::absolute(root, error);
+        if (!error)
+            folder = absolute.lexically_normal().string();
+    }
     std::lock_guard lock(mutex_);
-    resourceRoot_ = withTrailingSlash(root);
+    resourceRoot_ = withTrailingSlash(folder);
 }
 
 std::string FileUtils::resourceRoot() const {

@@ -14,7 +14,8 @@ class FileUtils {
   public:
     static FileUtils& instance();
 
-    // The folder the built assets live in; relative search paths and names are taken below it.
+    // The folder the built assets live in; relative search paths and names are taken below it. A relative
+    // folder is taken against the working directory at the call.
     void setResourceRoot(const std::string& root);
     std::string resourceRoot() const;
 

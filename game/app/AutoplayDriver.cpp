@@ -1,9 +1,12 @@
 #include "game/app/AutoplayDriver.h"
 
 #include "engine/core/Director.h"
+#include "engine/platform/Clock.h"
 #include "game/app/BaseAlert.h"
+#include "game/app/GameDataType.h"
 #include "game/app/ModalNode.h"
 #include "game/app/TipNodes.h"
+#include "game/app/UserInfoManager.h"
 #include "game/home/HomeScene.h"
 #include "game/play/Walker.h"
 
@@ -31,6 +34,7 @@ void AutoplayDriver::update() {
     Walker* walker = Walker::getInstance();
     if (startLevels_ < 0)
         startLevels_ = walker->getFinishedLevels();
+    checkLevelBound();
     auto* scene = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
     if (scene == nullptr)
         return;
@@ -63,4 +67,22 @@ void AutoplayDriver::update() {
 bool AutoplayDriver::isDone() const {
     return levels_ > 0 && startLevels_ >= 0 &&
            Walker::getInstance()->getFinishedLevels() - startLevels_ >= levels_;
+}
+
+// The bound counts from the run's first frame and from each won level.
+void AutoplayDriver::checkLevelBound() {
+    const int won = Walker::getInstance()->getFinishedLevels();
+    const int64_t now = engine::Clock::instance().steadyMilliseconds();
+    if (won != wonLevels_) {
+        wonLevels_ = won;
+        lastWinMilliseconds_ = now;
+        return;
+    }
+    if (!failure_.empty() || now - lastWinMilliseconds_ < LEVEL_BOUND_MILLISECONDS)
+        return;
+    auto* scene = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
+    const int level = UserInfoManager::getInstance()->gameData()->getInt(GameDataType::level);
+    failure_ = "the test bot did not win level " + std::to_string(level) + " within " +
+               std::to_string(LEVEL_BOUND_MILLISECONDS / 60000) + " minutes of play (in the " +
+               sceneTypeName(scene ? scene->getSceneType() : SceneType::none) + " scene)";
 }

@@ -40,6 +40,10 @@ bool GameApplication::isFinished() const {
     return autoplay_ && autoplay_->isDone();
 }
 
+std::string GameApplication::failure() const {
+    return autoplay_ ? autoplay_->failure() : std::string();
+}
+
 void GameApplication::startAutoplay() {
     walkerGame_ = std::make_unique<WalkerGameBridge>();
     Walker::getInstance()->setGame(walkerGame_.get());

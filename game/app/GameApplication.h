@@ -25,6 +25,8 @@ class GameApplication : public engine::Application {
     void applicationWillEnterForeground() override;
     // The autoplay run has won its levels.
     bool isFinished() const override;
+    // The autoplay run has not won a level within the bound.
+    std::string failure() const override;
 
   private:
     void setupView();

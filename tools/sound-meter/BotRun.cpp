@@ -6,7 +6,8 @@
 
 namespace meter {
 
-std::vector<engine::RecordingAudioEngine::Call> recordBotRun(const std::string& assetsDir, int levels) {
+std::optional<std::vector<engine::RecordingAudioEngine::Call>> recordBotRun(const std::string& assetsDir,
+                                                                            int levels) {
     quillmoor::PlayerOptions options;
     options.headless = true;
     options.autoplay = true;
@@ -15,15 +16,14 @@ std::vector<engine::RecordingAudioEngine::Call> recordBotRun(const std::string& 
     options.language = "en";
     const quillmoor::RunDataDir dataDir(options);
     if (dataDir.failed())
-        return {};
+        return std::nullopt;
     options.dataDir = dataDir.path();
     GameApplication* application = gameApplicationInit();
     auto recordingEngine = std::make_unique<engine::RecordingAudioEngine>();
     engine::RecordingAudioEngine* recording = recordingEngine.get();
     quillmoor::Player player(options, assetsDir, std::move(recordingEngine));
-    const int code = player.run(*application);
-    std::vector<engine::RecordingAudioEngine::Call> calls;
-    if (code == 0)
+    std::optional<std::vector<engine::RecordingAudioEngine::Call>> calls;
+    if (player.run(*application) == 0)
         calls = recording->calls();
     gameApplicationShutdown();
     return calls;

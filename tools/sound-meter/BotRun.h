@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 namespace meter {
 
 // The audio calls of a headless test-bot run over the given levels (seed 1, English), each with the
-// moment of the run's frame clock it came at; empty when the run failed.
-std::vector<engine::RecordingAudioEngine::Call> recordBotRun(const std::string& assetsDir, int levels);
+// moment of the run's frame clock it came at; none when the run failed (the player says why).
+std::optional<std::vector<engine::RecordingAudioEngine::Call>> recordBotRun(const std::string& assetsDir,
+                                                                            int levels);
 
 }  // namespace meter

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "BotRun.h"
@@ -90,14 +92,20 @@ void printWord(const char* title, const meter::WordPlays& word, const std::strin
                 mix.clippedMs, mix.loudestWord, mix.loudestMusic);
 }
 
-void printWords(const std::string& assetsDir, const std::string& soundDir) {
+// False when the test bot's run failed.
+bool printWords(const std::string& assetsDir, const std::string& soundDir) {
     const auto calls = meter::recordBotRun(assetsDir, 2);
     engine::Clock::instance().setSource(nullptr);
-    auto words = meter::acceptedWords(calls);
+    if (!calls) {
+        std::fprintf(stderr, "sound_meter: the test bot's run in %s failed, so no word is measured\n",
+                     assetsDir.c_str());
+        return false;
+    }
+    auto words = meter::acceptedWords(*calls);
     std::printf("## Accepted words on a full board\n\n");
     if (words.empty()) {
         std::printf("The test-bot run gave no words.\n");
-        return;
+        return true;
     }
     std::vector<int> landings;
     for (const auto& word : words)
@@ -115,21 +123,31 @@ void printWords(const std::string& assetsDir, const std::string& soundDir) {
         return word.landings == landings[landings.size() / 2];
     });
     printWord("A word with the median landings", *median, soundDir);
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string assetsDir = argc > 1 ? argv[1] : QM_BUILT_ASSETS_DIR;
-    const std::string soundDir = assetsDir + "/sounds/ogg";
-    // The bot cannot win a level without the game's assets, so its run would never end.
-    if (access(soundDir.c_str(), R_OK) != 0) {
-        std::fprintf(stderr, "usage: sound_meter [ASSETS_DIR]\nno sounds in %s\n", soundDir.c_str());
-        return 2;
+    const std::string given = argc > 1 ? argv[1] : QM_BUILT_ASSETS_DIR;
+    // Absolute, so that the player's resource root and the mixer's search path name the same folder.
+    std::error_code error;
+    const std::filesystem::path assets = std::filesystem::absolute(given, error);
+    const std::string assetsDir = assets.lexically_normal().string();
+    const std::string soundDir = (assets / "sounds/ogg").lexically_normal().string();
+    // The bot plays English: without its word list it can win no level.
+    for (const char* needed : {"sounds/ogg", "database/en.db"}) {
+        if (error || access((assets / needed).c_str(), R_OK) != 0) {
+            std::fprintf(
+                stderr,
+                "usage: sound_meter [ASSETS_DIR]\n%s is not the game's built assets folder: it has no "
+                "%s\n",
+                given.c_str(), needed);
+            return 2;
+        }
     }
     const auto sounds = meter::measureGameSounds(soundDir);
     printSounds(sounds);
     printGroups(sounds);
-    printWords(assetsDir, soundDir);
-    return 0;
+    return printWords(assetsDir, soundDir) ? 0 : 1;
 }

@@ -236,6 +236,10 @@ void GlRenderer::endFrame() {
     flush();
     while (!savedSurfaces_.empty())
         endRenderTarget();
+    // An offscreen frame has no swap to hand its commands to the driver, which would otherwise queue every
+    // frame's commands and vertex data without end; finishing it keeps one frame's worth in memory.
+    if (screen_ == Screen::Offscreen)
+        glFinish();
 }
 
 void GlRenderer::bindSurface() {

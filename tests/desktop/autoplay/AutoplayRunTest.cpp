@@ -14,6 +14,8 @@
 #include "engine/core/Director.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
+#include "game/app/AutoplayDriver.h"
+#include "game/app/GameApplication.h"
 
 namespace quillmoor {
 namespace {
@@ -60,6 +62,29 @@ TEST(AutoplayRun, AFinishedApplicationEndsTheRunCleanly) {
     EXPECT_EQ(player.run(application), 0);
     EXPECT_EQ(application.levels, 3);
     EXPECT_EQ(application.framesAtEnd, 12u) << "closed as a window close would, long before the frame limit";
+}
+
+// Without the game's assets the bot has no word list and can win no level: the run ends at the bound of
+// virtual time with a failure that names the level, instead of playing on for good.
+TEST(AutoplayRun, ARunThatWinsNoLevelFailsNamingTheLevel) {
+    const std::string folder = tempPath("autoplay-no-assets/");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "assets");
+    ParsedCommandLine parsed = parseCommandLine({"--headless", "--autoplay", "--levels", "1", "--seed", "1",
+                                                 "--language", "en", "--data-dir", folder + "data"});
+    ASSERT_TRUE(parsed.error.empty());
+    // A frame limit past the bound, so that a run without one ends too (and cleanly) instead of hanging.
+    parsed.options.frames = AutoplayDriver::LEVEL_BOUND_MILLISECONDS * 60 / 1000 + 60;
+    GameApplication* application = gameApplicationInit();
+    Player player(parsed.options, folder + "assets");
+    testing::internal::CaptureStderr();
+    const int code = player.run(*application);
+    const std::string output = testing::internal::GetCapturedStderr();
+    gameApplicationShutdown();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(output.find("quillmoor: the test bot did not win level 1 within 20 minutes of play"),
+              std::string::npos)
+        << output.substr(output.size() > 2000 ? output.size() - 2000 : 0);
 }
 
 // A save record whose level is 0 or below comes from a damaged store or cloud copy; the bot plays on from

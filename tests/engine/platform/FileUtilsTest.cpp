@@ -41,6 +41,19 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrderThenTheRoot) {
     EXPECT_EQ(files_.searchPaths().front(), "images/x2/");
 }
 
+// A full path found below a relative root is read again through the same lookups (the game finds a file,
+// then reads what it found), so it must not be taken below the root a second time.
+TEST_F(FileUtilsTest, ARelativeRootIsTakenAgainstTheWorkingDirectory) {
+    const std::string relative = std::filesystem::relative(root_.path()).string();
+    ASSERT_NE(relative.front(), '/');
+    files_.setResourceRoot(relative);
+    files_.setSearchPaths({"sounds/ogg"});
+    EXPECT_EQ(files_.resourceRoot(), root_.file(""));
+    const std::string found = files_.fullPathForFilename("click.ogg");
+    EXPECT_EQ(found, root_.file("sounds/ogg/click.ogg"));
+    EXPECT_EQ(files_.getStringFromFile(found), "sound");
+}
+
 TEST_F(FileUtilsTest, MissingFilesAndFoldersReadAsEmpty) {
     files_.setSearchPaths({"sounds/ogg"});
     for (std::string name : {"absent.ogg", "", "sounds", "sounds/ogg"}) {

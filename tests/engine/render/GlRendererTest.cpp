@@ -1,11 +1,25 @@
 #include "engine/render/gl/GlRenderer.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/render/gl/EglOffscreenContext.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace engine {
 namespace {
+
+// Heap bytes in use, the driver's included: the sanitizer's count where it replaces malloc, else glibc's.
+size_t heapBytesInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 // World points map 1:1 to pixels; the frame is 100 x 100 with y up, so point (x, y) is image row 99 - y.
 class GlRendererTest : public testing::Test {
@@ -202,6 +216,26 @@ TEST_F(GlRendererTest, BatchesConsecutiveDrawsOfOneTextureAndBlend) {
     quad(Rect(0, 0, 1, 1), red, 0, BlendFunc::Additive);
     renderer_->endFrame();
     EXPECT_EQ(renderer_->drawCallsThisFrame(), 2);
+}
+
+// Nothing swaps an offscreen frame: unless each frame is done when it ends, the driver queues every frame's
+// commands and vertex data, and a long headless run grows without bound.
+TEST_F(GlRendererTest, OffscreenFramesOneAfterAnotherHoldNoMoreMemoryThanTheFirstFew) {
+    const auto drawFrames = [this](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            begin();
+            // Alternate blends, so that every quad is a draw call of its own.
+            for (int i = 0; i < 40; ++i) {
+                quad(Rect(static_cast<float>(i), 0, 50, 50), red, 0,
+                     i % 2 ? BlendFunc::Additive : BlendFunc::Premultiplied);
+            }
+            renderer_->endFrame();
+        }
+    };
+    drawFrames(20);
+    const size_t settled = heapBytesInUse();
+    drawFrames(200);
+    EXPECT_LT(heapBytesInUse(), settled + 2'000'000) << "held after 20 frames: " << settled;
 }
 
 TEST_F(GlRendererTest, RejectsTexturesWithTooFewPixels) {

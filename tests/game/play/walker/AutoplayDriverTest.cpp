@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/platform/Bytes.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "game/app/DebugLog.h"
 #include "game/app/GameDataType.h"
@@ -46,6 +49,7 @@ class AutoplayDriverTest : public ui_testing::UiTest {
     }
 
     void TearDown() override {
+        engine::Clock::instance().setSource(nullptr);
         Walker::getInstance()->turnOn(false);
         Walker::getInstance()->setGame(nullptr);
         setDebugLogSink(nullptr);
@@ -92,6 +96,35 @@ TEST_F(AutoplayDriverTest, WithoutALimitItNeverEnds) {
     run(driver, 3);
     for (int i = 0; i < 3; ++i)
         Walker::getInstance()->levelFinished();
+    EXPECT_FALSE(driver.isDone());
+}
+
+// A bot that cannot win (no word list, a level it cannot finish) would play on for good; each level gets a
+// bound of the clock's time instead, counted from the start and from each win.
+TEST_F(AutoplayDriverTest, ALevelNotWonWithinTheBoundEndsTheRunNamingTheLevel) {
+    auto clock = std::make_shared<engine::ManualClockSource>(int64_t{1784538307} * 1000, 1000);
+    engine::Clock::instance().setSource(clock);
+    UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, 7);
+    openHome();
+    AutoplayDriver driver(3);
+    run(driver, 3);
+    ASSERT_TRUE(Walker::getInstance()->isTurnedOn());
+    const int64_t bound = AutoplayDriver::LEVEL_BOUND_MILLISECONDS;
+    EXPECT_EQ(bound, 20 * 60 * 1000);
+
+    clock->advanceMilliseconds(bound - 1000);
+    driver.update();
+    EXPECT_EQ(driver.failure(), "");
+    Walker::getInstance()->levelFinished();
+    driver.update();
+    clock->advanceMilliseconds(bound - 1000);
+    driver.update();
+    EXPECT_EQ(driver.failure(), "") << "a win starts the bound again";
+
+    clock->advanceMilliseconds(1000);
+    driver.update();
+    EXPECT_EQ(driver.failure(),
+              "the test bot did not win level 7 within 20 minutes of play (in the game scene)");
     EXPECT_FALSE(driver.isDone());
 }
 
