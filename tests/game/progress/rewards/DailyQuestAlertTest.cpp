@@ -79,6 +79,26 @@ TEST_F(DailyQuestAlertTest, RowsShowEachQuestsProgressRewardAndState) {
     EXPECT_EQ(row(0)->getNameLabel()->getString(), "Win 10 levels");
 }
 
+TEST_F(DailyQuestAlertTest, QuestNamesTakeThePluralFormOfTheirTarget) {
+    struct Row {
+        DailyQuestType type;
+        const char* english;
+        const char* russian;
+    };
+    const std::vector<Row> rows{
+        {DailyQuestType::levelComplete, "Win 10 levels", "Пройди 10 уровней"},
+        {DailyQuestType::defeatBosses, "Defeat 2 bosses", "Победи 2 босса"},
+        {DailyQuestType::buyEquipment, "Buy 3 items", "Купи 3 предмета"},
+        {DailyQuestType::useHint, "Use 10 hints", "Используй 10 подсказок"},
+        {DailyQuestType::watchAd, "Watch 3 videos", "Посмотри 3 видео"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(dailyQuestTypeName(row.type), row.english);
+    LanguageManager::getInstance()->setLanguage(Language::ru, LanguagePart::app);
+    for (const Row& row : rows)
+        EXPECT_EQ(dailyQuestTypeName(row.type), row.russian);
+}
+
 TEST_F(DailyQuestAlertTest, AClaimPaysAndStoresAtOnceAndOnlyOnce) {
     ASSERT_EQ(quests()->getRewardCount(), 2);
     press(row(0)->getClaimButton());
