@@ -44,7 +44,8 @@ class DailyQuestAlertTest : public reward_testing::RewardAlertTest {
 TEST_F(DailyQuestAlertTest, RowsShowEachQuestsProgressRewardAndState) {
     EXPECT_EQ(alert_->getTitleLabel()->getString(), LanguageManager::getString("DAILY_QUEST_TITLE"));
     EXPECT_EQ(alert_->getContentSize(), engine::Size(260, 405));
-    EXPECT_EQ(alert_->getTableView()->getViewSize(), engine::Size(260, 350));
+    EXPECT_EQ(alert_->getTableView()->getViewSize(), engine::Size(260, 4 * DailyQuestCell::cellSize().height))
+        << "four whole rows, the fifth scrolled to";
     EXPECT_EQ(alert_->getTableView()->getPosition(), engine::Vec2(0, 10));
     EXPECT_EQ(alert_->getTableView()->numberOfCells(), 5u);
     EXPECT_TRUE(alert_->getCancelButton()->isVisible());
