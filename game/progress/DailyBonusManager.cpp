@@ -75,6 +75,7 @@ std::vector<DailyBonusData> DailyBonusManager::getBonusesData(int count) const {
 }
 
 void DailyBonusManager::bonusReceived() {
+    // Nothing offered yet: the bonus is the one due now.
     if (!decidedAt)
         loadData();
     const DailyBonusMoment& offered = *decidedAt;
@@ -97,6 +98,7 @@ DailyBonusRecord DailyBonusManager::readRecord() {
     DailyBonusRecord record;
     record.time = store->getIntValue(UserDefaultsItem::dailyBonusTime, -1);
     record.day = store->getIntValue(UserDefaultsItem::dailyBonusDay, 0);
+    // An older record holds a steady-clock reading under this key, and no boot: its stamp is not compared.
     record.bootTimestamp = store->getIntValue(UserDefaultsItem::dailyBonusSteadyTimestamp, 0);
     record.bootId = store->getStringValue(UserDefaultsItem::dailyBonusBootId, "");
     return record;
