@@ -15,12 +15,28 @@ class ClockSource {
     virtual int64_t epochMilliseconds() const = 0;
     // Milliseconds of a monotonic clock that restarts from a small value after a reboot.
     virtual int64_t steadyMilliseconds() const = 0;
+    // Milliseconds since boot of a monotonic clock that also counts the time the device slept.
+    virtual int64_t bootMilliseconds() const = 0;
+    // Names the current boot of the device, so that readings of the boot clock from another boot can be
+    // told apart; empty when the platform does not say.
+    virtual std::string bootId() const = 0;
 };
 
 class SystemClockSource : public ClockSource {
   public:
+    static constexpr const char* LINUX_BOOT_ID_PATH = "/proc/sys/kernel/random/boot_id";
+
+    explicit SystemClockSource(std::string bootIdPath = LINUX_BOOT_ID_PATH);
+
     int64_t epochMilliseconds() const override;
     int64_t steadyMilliseconds() const override;
+    // CLOCK_BOOTTIME where the system has it, else the steady clock.
+    int64_t bootMilliseconds() const override;
+    // The first line of the boot-id file, trimmed; empty when it cannot be read.
+    std::string bootId() const override;
+
+  private:
+    std::string bootIdPath_;
 };
 
 // A clock that only moves when told to.
@@ -30,19 +46,26 @@ class ManualClockSource : public ClockSource {
 
     int64_t epochMilliseconds() const override;
     int64_t steadyMilliseconds() const override;
+    int64_t bootMilliseconds() const override;
+    std::string bootId() const override;
 
-    // Moves both clocks forward.
+    // Moves every clock forward.
     void advanceMilliseconds(int64_t milliseconds);
     void advanceSeconds(double seconds);
+    // The device sleeps: the wall and boot clocks move on, the steady clock stands still.
+    void sleepSeconds(double seconds);
     // Sets the wall clock only (the user changed the date, or the network corrected it).
     void setEpochMilliseconds(int64_t milliseconds);
-    // The device restarted: the steady clock begins again from the given value.
+    // The device restarted: a new boot, whose steady and boot clocks begin again from the given value.
     void reboot(int64_t steadyMillisecondsAfterBoot = 0);
 
   private:
     mutable std::mutex mutex_;
     int64_t epochMilliseconds_;
     int64_t steadyMilliseconds_;
+    // Starts equal to the steady clock and parts from it only by sleep.
+    int64_t bootMilliseconds_;
+    int boot_ = 1;
 };
 
 // Local calendar fields of a moment, as the C library's localtime gives them (month 1-12, day of year 0-365).
@@ -71,6 +94,9 @@ class Clock {
     int64_t epochMilliseconds() const;
     int64_t steadySeconds() const;
     int64_t steadyMilliseconds() const;
+    // Seconds since boot, counting sleep, and the boot they belong to.
+    int64_t bootSeconds() const;
+    std::string bootId() const;
 
     CalendarFields localCalendar() const;
     static CalendarFields localCalendar(int64_t wallSeconds);

@@ -4,7 +4,7 @@
 
 namespace {
 
-const std::array<const char*, 26> keyTable = {
+const std::array<const char*, 27> keyTable = {
     "",
     "livesCountKey",
     "livesChangeTimeKey",
@@ -30,6 +30,7 @@ const std::array<const char*, 26> keyTable = {
     "offeredWordsJsonKey",
     "europeanUnionKey",
     "gdprPersonalizedKey",
+    "dailyBonusBootIdKey",
     "",
 };
 

@@ -28,7 +28,8 @@ enum class UserDefaultsItem {
     offeredWordsJson = 22,
     europeanUnion = 23,
     gdprPersonalized = 24,
-    end = 25,
+    dailyBonusBootId = 25,
+    end = 26,
 };
 
 // The stored key of the item; empty for none, 19, the end and anything outside the range.

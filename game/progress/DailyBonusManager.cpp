@@ -1,7 +1,6 @@
 #include "game/progress/DailyBonusManager.h"
 
 #include "engine/platform/Clock.h"
-#include "game/app/TimeUtils.h"
 #include "game/app/UserDefaultsManager.h"
 
 namespace {
@@ -31,7 +30,17 @@ bool isDayIndex(int day) {
     return day >= 0 && day < DailyBonusManager::DAY_COUNT;
 }
 
+// Boot-clock readings compare only within one boot; an unknown boot matches none.
+bool sameBoot(const DailyBonusRecord& record, const DailyBonusMoment& now) {
+    return !record.bootId.empty() && record.bootId == now.bootId;
+}
+
 }  // namespace
+
+DailyBonusMoment DailyBonusMoment::now() {
+    const engine::Clock& clock = engine::Clock::instance();
+    return {clock.wallSeconds(), clock.bootSeconds(), clock.bootId()};
+}
 
 DailyBonusManager* DailyBonusManager::getInstance() {
     DailyBonusManager*& instance = instancePointer();
@@ -66,15 +75,20 @@ std::vector<DailyBonusData> DailyBonusManager::getBonusesData(int count) const {
 }
 
 void DailyBonusManager::bonusReceived() {
+    // Nothing offered yet: the bonus is the one due now.
+    if (!decidedAt)
+        loadData();
+    const DailyBonusMoment& offered = *decidedAt;
     UserDefaultsManager* store = UserDefaultsManager::getInstance();
-    store->setIntValue(UserDefaultsItem::dailyBonusTime, TimeUtils::getSystemTimestamp());
+    store->setIntValue(UserDefaultsItem::dailyBonusTime, static_cast<int>(offered.wallSeconds));
     store->setIntValue(UserDefaultsItem::dailyBonusDay, currentDay);
-    store->setIntValue(UserDefaultsItem::dailyBonusSteadyTimestamp, TimeUtils::getSteadyTimestamp());
+    store->setIntValue(UserDefaultsItem::dailyBonusSteadyTimestamp, static_cast<int>(offered.bootSeconds));
+    store->setStringValue(UserDefaultsItem::dailyBonusBootId, offered.bootId);
 }
 
 void DailyBonusManager::loadData() {
-    const DailyBonusState state =
-        stateAt(readRecord(), TimeUtils::getSystemTimestamp(), TimeUtils::getSteadyTimestamp());
+    decidedAt = DailyBonusMoment::now();
+    const DailyBonusState state = stateAt(readRecord(), *decidedAt);
     available = state.available;
     currentDay = state.day;
 }
@@ -84,21 +98,24 @@ DailyBonusRecord DailyBonusManager::readRecord() {
     DailyBonusRecord record;
     record.time = store->getIntValue(UserDefaultsItem::dailyBonusTime, -1);
     record.day = store->getIntValue(UserDefaultsItem::dailyBonusDay, 0);
-    record.steadyTimestamp = store->getIntValue(UserDefaultsItem::dailyBonusSteadyTimestamp, 0);
+    // An older record holds a steady-clock reading under this key, and no boot: its stamp is not compared.
+    record.bootTimestamp = store->getIntValue(UserDefaultsItem::dailyBonusSteadyTimestamp, 0);
+    record.bootId = store->getStringValue(UserDefaultsItem::dailyBonusBootId, "");
     return record;
 }
 
-DailyBonusState DailyBonusManager::stateAt(const DailyBonusRecord& record, int64_t wallSeconds,
-                                           int64_t steadySeconds) {
+DailyBonusState DailyBonusManager::stateAt(const DailyBonusRecord& record, const DailyBonusMoment& now) {
     if (record.time == -1)
         return {true, 0};
     // A stored index that is none of the cycle's starts the cycle again.
     const int lastDay = isDayIndex(record.day) ? record.day : 0;
-    // A steady stamp later than now means the device restarted since; the guard then says nothing.
-    const int64_t sinceLast = steadySeconds - record.steadyTimestamp;
-    if (sinceLast >= 0 && sinceLast < STEADY_GUARD_SECONDS)
+    // The guard holds within the boot of the last bonus only: a restart begins the boot clock again, so
+    // its readings say nothing across boots. A record without a boot (an older one) is decided by the
+    // dates alone, as a player coming back on a new day expects.
+    const int64_t sinceLast = now.bootSeconds - record.bootTimestamp;
+    if (sameBoot(record, now) && sinceLast >= 0 && sinceLast < GUARD_SECONDS)
         return {false, lastDay};
-    const int64_t days = localDate(wallSeconds) - localDate(record.time);
+    const int64_t days = localDate(now.wallSeconds) - localDate(record.time);
     if (days == 0)
         return {false, lastDay};
     const bool goesOn = days == 1 && isDayIndex(record.day) && record.day < DAY_COUNT - 1;

@@ -13,8 +13,9 @@
 
 namespace {
 constexpr float kAlertHeight = 400;
-constexpr float kTableTop = 390;
 constexpr float kTableY = 10;
+// The rows shown whole before the list scrolls; the fifth is reached by scrolling.
+constexpr int kRowsShown = 4;
 }  // namespace
 
 DailyQuestAlert* DailyQuestAlert::create() {
@@ -36,7 +37,7 @@ void DailyQuestAlert::setupUI() {
     showCancelButton();
 
     const engine::Size cell = DailyQuestCell::cellSize();
-    tableView = engine::TableView::create(this, {cell.width, kTableTop - BaseAlert::titleHeight()});
+    tableView = engine::TableView::create(this, {cell.width, cell.height * kRowsShown});
     tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
     tableView->setDelegate(this);
     tableView->setBounceable(false);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/Clock.h"
 #include "game/app/Json.h"
 #include "game/app/TimeUtils.h"
 #include "game/app/UserDefaultsManager.h"
@@ -104,13 +105,18 @@ void DailyQuestManager::loadAllFromJson() {
     const std::string text =
         UserDefaultsManager::getInstance()->getStringValue(UserDefaultsItem::dailyQuestJson, "");
     rapidjson::Document document;
+    const engine::CalendarFields today = engine::Clock::instance().localCalendar();
     if (!jsonParse(text, document) || !document.IsObject()) {
-        dayOfYear_ = TimeUtils::getDayOfYear();
+        year_ = today.year;
+        dayOfYear_ = today.dayOfYear;
         for (DailyQuestType type : dailyQuestTypeAllValues())
             progress_[type] = 0;
         return;
     }
     dayOfYear_ = intMember(document, "dayOfYear");
+    // A record kept before the year was stored holds the day alone, which then reads as of this year.
+    const rapidjson::Value* year = jsonFindMember(document, "year");
+    year_ = year && year->IsInt() ? year->GetInt() : today.year;
     for (DailyQuestType type : dailyQuestTypeAllValues()) {
         const rapidjson::Value* quest = jsonFindMember(document, dailyQuestTypeKey(type));
         progress_[type] = quest ? intMember(*quest, "value") : 0;
@@ -126,6 +132,7 @@ void DailyQuestManager::saveAllToJson() {
     rapidjson::Document document(rapidjson::kObjectType);
     auto& allocator = document.GetAllocator();
     document.AddMember("dayOfYear", dayOfYear_, allocator);
+    document.AddMember("year", year_, allocator);
     for (const auto& [type, value] : progress_) {
         rapidjson::Value quest(rapidjson::kObjectType);
         quest.AddMember("value", value, allocator);
@@ -150,10 +157,11 @@ void DailyQuestManager::resetClaimed() {
 }
 
 bool DailyQuestManager::takeDayFromClock() {
-    const int today = TimeUtils::getDayOfYear();
-    if (today == dayOfYear_)
+    const engine::CalendarFields today = engine::Clock::instance().localCalendar();
+    if (today.year == year_ && today.dayOfYear == dayOfYear_)
         return false;
-    dayOfYear_ = today;
+    year_ = today.year;
+    dayOfYear_ = today.dayOfYear;
     resetClaimed();
     return true;
 }

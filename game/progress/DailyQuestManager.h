@@ -9,7 +9,7 @@
 #include "game/progress/DailyQuestType.h"
 
 // Counts the daily quests' progress and claimed rewards, stores them at every change and lets the
-// claimed quests start again on a new local day.
+// claimed quests start again on a new local day (a date with its year).
 class DailyQuestManager final : public AppChangeStateProtocol {
   public:
     static DailyQuestManager* getInstance();
@@ -46,5 +46,7 @@ class DailyQuestManager final : public AppChangeStateProtocol {
 
     std::map<DailyQuestType, int> progress_;
     std::set<DailyQuestType> claimed_;
+    // The local day the state belongs to.
+    int year_ = 0;
     int dayOfYear_ = 0;
 };

@@ -53,5 +53,5 @@ std::string dailyQuestTypeKey(DailyQuestType type) {
 
 std::string dailyQuestTypeName(DailyQuestType type) {
     const QuestRow& row = rowOrFirst(type);
-    return formatText(LanguageManager::getString(row.nameKey), {row.maxValue});
+    return formatText(LanguageManager::getString(row.nameKey, row.maxValue), {row.maxValue});
 }

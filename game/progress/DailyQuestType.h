@@ -20,5 +20,5 @@ int dailyQuestTypeMaxValue(DailyQuestType type);
 int dailyQuestTypeRubyCount(DailyQuestType type);
 // The quest's member name in the stored record; "levelComplete" for any value outside 2 to 5.
 std::string dailyQuestTypeKey(DailyQuestType type);
-// The quest's task in the interface language, its target written in.
+// The quest's task in the interface language, its target written in with the plural form it takes.
 std::string dailyQuestTypeName(DailyQuestType type);

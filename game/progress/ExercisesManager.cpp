@@ -107,7 +107,8 @@ void ExercisesManager::loadData() {
         level_ = EXERCISES::MAX_LEVEL;
         saveData();
     } else {
-        level_ = data.getLevel();
+        // A level beyond the ones that exist (edited data) reads as the nearest.
+        level_ = std::clamp(data.getLevel(), 0, EXERCISES::MAX_LEVEL);
         elapsed = static_cast<long long>(TimeUtils::getSteadyTimestamp()) - data.getTime();
         if (elapsed < 0) {
             // Saved before the device restarted: the steady clock began again, so no time is known to

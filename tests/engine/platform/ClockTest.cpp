@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -76,6 +83,25 @@ TEST_F(ClockTest, RebootRestartsTheSteadyClockOnly) {
     EXPECT_EQ(clock_.epochMilliseconds(), kBeforeMidnightMs + 3600 * 1000);
 }
 
+TEST_F(ClockTest, SleepMovesTheWallAndBootClocksWhileTheSteadyClockWaits) {
+    EXPECT_EQ(clock_.bootSeconds(), 5);
+    source_->advanceSeconds(10);
+    source_->sleepSeconds(8 * 3600);
+    EXPECT_EQ(clock_.steadySeconds(), 15);
+    EXPECT_EQ(clock_.bootSeconds(), 15 + 8 * 3600);
+    EXPECT_EQ(clock_.wallSeconds(), kBeforeMidnightMs / 1000 + 10 + 8 * 3600);
+}
+
+TEST_F(ClockTest, ARebootIsANewBootWhoseClocksBeginAgain) {
+    const std::string first = clock_.bootId();
+    source_->sleepSeconds(600);
+    EXPECT_EQ(clock_.bootId(), first) << "sleep is no new boot";
+    source_->reboot(2500);
+    EXPECT_NE(clock_.bootId(), first);
+    EXPECT_EQ(clock_.bootSeconds(), 2);
+    EXPECT_EQ(clock_.steadySeconds(), 2);
+}
+
 TEST_F(ClockTest, WholeSecondsRoundTowardsThePastAlsoBeforeTheEpoch) {
     source_->setEpochMilliseconds(1999);
     EXPECT_EQ(clock_.wallSeconds(), 1);
@@ -95,6 +121,45 @@ TEST(SystemClockTest, InstalledByDefaultAndAfterReset) {
     EXPECT_NEAR(static_cast<double>(clock.wallSeconds()), static_cast<double>(now), 2.0);
     int64_t first = clock.steadyMilliseconds();
     EXPECT_GE(clock.steadyMilliseconds(), first);
+}
+
+TEST(SystemClockTest, TheBootClockCountsAtLeastTheSteadyTime) {
+    SystemClockSource source;
+    const int64_t steady = source.steadyMilliseconds();
+    EXPECT_GE(source.bootMilliseconds(), steady);
+}
+
+TEST(SystemClockTest, TheBootIdIsTheFilesFirstLineOrNothing) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qm-boot-id-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char* name;
+        std::optional<std::string> content;
+        std::string id;
+    };
+    const std::vector<Case> cases{
+        {"a kernel's line", "0f3c2a9e-7d41-4b8a-9c55-2e6f1b7d8a90\n", "0f3c2a9e-7d41-4b8a-9c55-2e6f1b7d8a90"},
+        {"spaces around it", "  abc \r\nsecond line\n", "abc"},
+        {"no file", std::nullopt, ""},
+        {"an empty file", "", ""},
+        {"a line too long to be an id", std::string(500, 'x') + "\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path path = folder / "boot_id";
+        std::filesystem::remove(path);
+        if (c.content)
+            std::ofstream(path, std::ios::binary) << *c.content;
+        EXPECT_EQ(SystemClockSource(path.string()).bootId(), c.id);
+    }
+    std::filesystem::remove_all(folder);
+
+    const SystemClockSource system;
+    if (std::filesystem::exists(SystemClockSource::LINUX_BOOT_ID_PATH)) {
+        EXPECT_FALSE(system.bootId().empty());
+        EXPECT_EQ(system.bootId(), system.bootId());
+    }
 }
 
 }  // namespace

@@ -39,13 +39,14 @@ const std::vector<ItemCase> itemCases = {
     {UserDefaultsItem::offeredWordsJson, "offeredWordsJsonKey", ItemCase::Kind::text, 0},
     {UserDefaultsItem::europeanUnion, "europeanUnionKey", ItemCase::Kind::integer, -1},
     {UserDefaultsItem::gdprPersonalized, "gdprPersonalizedKey", ItemCase::Kind::integer, -1},
+    {UserDefaultsItem::dailyBonusBootId, "dailyBonusBootIdKey", ItemCase::Kind::text, 0},
 };
 
 TEST(UserDefaultsItemTest, KeysByItem) {
     for (const ItemCase& each : itemCases) {
         EXPECT_EQ(userDefaultsItemKey(each.item), each.key) << static_cast<int>(each.item);
     }
-    for (int empty : {-1, 0, 19, 25, 26}) {
+    for (int empty : {-1, 0, 19, 26, 27}) {
         EXPECT_EQ(userDefaultsItemKey(static_cast<UserDefaultsItem>(empty)), "") << empty;
     }
 }

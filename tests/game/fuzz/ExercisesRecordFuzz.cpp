@@ -13,8 +13,8 @@ bool levelInRange(const ExercisesManager& manager) {
 }  // namespace
 
 // Any stored exercise record: what the record reads it writes back the same, and the manager that loads
-// it (taking a stored level as it stands) has its level between 0 and the maximum from the first change
-// on, through touches, the hourly decay and the next load.
+// it has its level between 0 and the maximum from the load on, through touches, the hourly decay and the
+// next load.
 QM_FUZZ_TARGET(exercises_record) {
     useScratchDataFolder();
     const engine::Bytes bytes(data, data + size);
@@ -31,6 +31,7 @@ QM_FUZZ_TARGET(exercises_record) {
     UserDefaultsManager::getInstance()->setDataValue(UserDefaultsItem::exercisesData, bytes);
     ExercisesManager::resetInstance();
     ExercisesManager* manager = ExercisesManager::getInstance();
+    fuzzRequire(levelInRange(*manager), "the stored level loads in range");
     for (int touch = 0; touch <= EXERCISES::TOUCHES_COUNT_PER_LEVEL; ++touch)
         manager->update();
     fuzzRequire(levelInRange(*manager), "touches keep the level in range");

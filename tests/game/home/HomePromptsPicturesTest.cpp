@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/scene/AssetPaths.h"
+#include "engine/text/FontFace.h"
+#include "game/app/Constants.h"
 #include "game/app/ModalNode.h"
 #include "game/app/MoneyNode.h"
 #include "game/app/TextAlert.h"
@@ -14,6 +17,7 @@
 #include "game/progress/DailyBonusNode.h"
 #include "game/progress/DailyQuestAlert.h"
 #include "game/progress/DailyQuestCell.h"
+#include "game/words/LanguageManager.h"
 #include "tests/game/progress/rewards/RewardAlertTest.h"
 #include "tests/game/support/LevelPicturesTest.h"
 #include "tests/game/support/OffscreenPictures.h"
@@ -99,6 +103,66 @@ TEST_F(HomePromptsPicturesTest, DailyQuestsWithAClaimableRow) {
     EXPECT_TRUE(alert->getBoundingBox().containsPoint(button));
     const engine::Color4B cellColour = pixel(frame, worldOf(first->getNameLabel()) + engine::Vec2(-110, 0));
     EXPECT_GT(game_testing::pointsUnlike(frame, button, 20, cellColour), 30);
+}
+
+// Four rows show whole, the fourth clear of the alert's frame, and the names read right in both languages.
+TEST_F(HomePromptsPicturesTest, DailyQuestsShowFourWholeRowsInEnglishAndRussian) {
+    struct Language {
+        ::Language language;
+        const char* picture;
+        const char* bosses;
+    };
+    // The game's fallback face draws the letters the title font lacks, as the loading scene sets it up.
+    struct FallbackFonts {
+        FallbackFonts() {
+            engine::FontLibrary::instance().setFallbackFonts({engine::resolveAssetPath(FONT::FALLBACK)});
+        }
+        ~FallbackFonts() { engine::FontLibrary::instance().setFallbackFonts({}); }
+    } fonts;
+    const engine::Color4B alertBlue{20, 116, 213, 255};
+    DailyQuestManager::getInstance()->updateQuest(DailyQuestType::defeatBosses);
+    for (const Language& each : {Language{::Language::en, "daily_quests_en.png", "Defeat 2 bosses"},
+                                 Language{::Language::ru, "daily_quests_ru.png", "Победи 2 босса"}}) {
+        SCOPED_TRACE(each.picture);
+        LanguageManager::getInstance()->setLanguage(each.language, LanguagePart::app);
+        DailyQuestAlert* alert = DailyQuestAlert::create();
+        show(alert);
+        advance(0.5f);
+        const engine::Image frame = capture(each.picture);
+
+        engine::TableView* table = alert->getTableView();
+        const float tableBottom = worldOf(table).y;
+        auto* fourth = dynamic_cast<DailyQuestCell*>(table->cellAtIndex(3));
+        ASSERT_NE(fourth, nullptr);
+        EXPECT_GE(fourth->convertToWorldSpace({0, 0}).y, tableBottom - 0.01f)
+            << "the fourth row inside the list";
+        auto* second = dynamic_cast<DailyQuestCell*>(table->cellAtIndex(1));
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->getNameLabel()->getString(), each.bosses);
+
+        // Down the fourth row's plain left part, past its edge and shadow: the alert's colour shows between
+        // the row and the frame, as it does between two rows.
+        const engine::Vec2 inside = fourth->convertToWorldSpace({20, fourth->getContentSize().height / 2});
+        const auto isBlue = [&](float y) {
+            return game_testing::colourDifference(pixel(frame, {inside.x, y}), alertBlue) < 60;
+        };
+        const auto blueBelow = [&](float y) {
+            while (y > tableBottom - 10 && !isBlue(y))
+                y -= 0.5f;
+            int run = 0;
+            for (; isBlue(y); y -= 0.5f)
+                ++run;
+            return run;
+        };
+        const int betweenRows = blueBelow(second->convertToWorldSpace({20, 44}).y);
+        const int belowFourth = blueBelow(inside.y);
+        EXPECT_GE(belowFourth, 4) << betweenRows
+                                  << " between rows; pixels of the alert's colour under the fourth row";
+        EXPECT_GE(belowFourth * 2, betweenRows) << "at least half the room between two rows";
+        static_cast<WalkerAlertProtocol*>(alert)->closeAlert();
+        advance(0.5f);
+        ASSERT_FALSE(scene_->isModalShown());
+    }
 }
 
 TEST_F(HomePromptsPicturesTest, RulesAndOneRule) {

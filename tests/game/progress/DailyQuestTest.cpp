@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,13 @@ class DailyQuestTest : public progress_testing::ProgressTest {
             quests()->updateQuest(type);
     }
 
-    static std::string record(int day, const std::vector<std::pair<int, bool>>& quests) {
+    // The record of a day of the year; without a year, as records were kept before the year was stored.
+    static std::string record(int day, const std::vector<std::pair<int, bool>>& quests,
+                              std::optional<int> year = 2026) {
         const char* keys[] = {"levelComplete", "defeatBosses", "buyEquipment", "useHint", "watchAd"};
         std::string text = "{\"dayOfYear\":" + std::to_string(day);
+        if (year)
+            text += ",\"year\":" + std::to_string(*year);
         for (size_t i = 0; i < quests.size(); ++i) {
             text += std::string(",\"") + keys[i] + "\":{\"value\":" + std::to_string(quests[i].first) +
                     ",\"claimed\":" + (quests[i].second ? "true" : "false") + "}";
@@ -81,7 +86,7 @@ TEST_F(DailyQuestTest, EveryReportIsStoredAsCompactJsonInQuestOrder) {
     quests()->claimReward(DailyQuestType::defeatBosses);
     EXPECT_EQ(
         stored(),
-        "{\"dayOfYear\":200,\"levelComplete\":{\"value\":2,\"claimed\":false},"
+        "{\"dayOfYear\":200,\"year\":2026,\"levelComplete\":{\"value\":2,\"claimed\":false},"
         "\"defeatBosses\":{\"value\":2,\"claimed\":true},\"buyEquipment\":{\"value\":0,\"claimed\":false},"
         "\"useHint\":{\"value\":0,\"claimed\":false},\"watchAd\":{\"value\":0,\"claimed\":false}}");
 
@@ -143,10 +148,10 @@ TEST_F(DailyQuestTest, UnreadableOrOddlyShapedRecordsFallBackToZero) {
         EXPECT_EQ(quests()->getValue(DailyQuestType::watchAd), 0);
         report(DailyQuestType::watchAd, 1);
         // The record is rebuilt whole, for today, with unknown members dropped.
-        EXPECT_EQ(
-            stored().rfind(
-                "{\"dayOfYear\":200,\"levelComplete\":{\"value\":" + std::to_string(c.levelComplete), 0),
-            0u);
+        EXPECT_EQ(stored().rfind("{\"dayOfYear\":200,\"year\":2026,\"levelComplete\":{\"value\":" +
+                                     std::to_string(c.levelComplete),
+                                 0),
+                  0u);
         EXPECT_EQ(stored().find("extra"), std::string::npos);
     }
 }
@@ -207,12 +212,40 @@ TEST_F(DailyQuestTest, ALaunchOnANewDayResetsInMemoryAndStoresWithTheNextChange)
     EXPECT_EQ(stored(), record(200, {{0, false}, {1, false}, {3, false}, {1, false}, {0, false}}));
 }
 
+TEST_F(DailyQuestTest, TheSameDayOfTheYearAYearEarlierIsAnotherDay) {
+    store(record(200, {{10, true}, {2, true}, {1, false}}, 2025));
+    EXPECT_EQ(quests()->getValue(DailyQuestType::levelComplete), 0);
+    EXPECT_FALSE(quests()->isRewardClaimed(DailyQuestType::defeatBosses));
+    EXPECT_EQ(quests()->getValue(DailyQuestType::buyEquipment), 1);
+    report(DailyQuestType::defeatBosses, 2);
+    EXPECT_EQ(quests()->getRewardCount(), 1) << "the bosses can be done and paid again";
+    EXPECT_EQ(stored(), record(200, {{0, false}, {2, false}, {1, false}, {0, false}, {0, false}}));
+}
+
+TEST_F(DailyQuestTest, AnOlderRecordWithTheDayAloneStillReads) {
+    struct Case {
+        int day;
+        bool today;
+    };
+    for (const Case& c : {Case{200, true}, Case{199, false}, Case{364, false}}) {
+        SCOPED_TRACE(c.day);
+        DailyQuestManager::resetInstance();
+        store(record(c.day, {{10, true}, {1, false}}, std::nullopt));
+        EXPECT_EQ(quests()->isRewardClaimed(DailyQuestType::levelComplete), c.today);
+        EXPECT_EQ(quests()->getValue(DailyQuestType::levelComplete), c.today ? 10 : 0);
+        EXPECT_EQ(quests()->getValue(DailyQuestType::defeatBosses), 1);
+        report(DailyQuestType::defeatBosses, 1);
+        EXPECT_EQ(stored(),
+                  record(200, {{c.today ? 10 : 0, c.today}, {2, false}, {0, false}, {0, false}, {0, false}}));
+    }
+}
+
 TEST_F(DailyQuestTest, TheTurnOfTheYearLandsOnDayZero) {
     clock_->setEpochMilliseconds(int64_t{1798761540} * 1000);  // 2026-12-31 23:59:00 UTC, day 364
     report(DailyQuestType::watchAd, 3);
     quests()->claimReward(DailyQuestType::watchAd);
     runSeconds(65);
-    EXPECT_EQ(stored(), record(0, {{0, false}, {0, false}, {0, false}, {0, false}, {0, false}}));
+    EXPECT_EQ(stored(), record(0, {{0, false}, {0, false}, {0, false}, {0, false}, {0, false}}, 2027));
 
     DailyQuestManager::resetInstance();
     EXPECT_EQ(quests()->getValue(DailyQuestType::watchAd), 0);

@@ -167,9 +167,30 @@ TEST_F(ExercisesTest, ARecordFromBeforeARebootCountsAsNoTimePassed) {
     EXPECT_EQ(exercises()->getLevel(), 2);
 }
 
+TEST_F(ExercisesTest, AStoredLevelBeyondTheLevelsReadsAsTheNearest) {
+    struct Case {
+        int stored;
+        int level;
+    };
+    for (const Case& c : {Case{6, 5}, Case{9, 5}, Case{2147483647, 5}, Case{-1, 0}, Case{-2147483647, 0}}) {
+        SCOPED_TRACE(c.stored);
+        ExercisesManager::resetInstance();
+        store(START, c.stored);
+        std::vector<int> told;
+        exercises()->setLevelCallback(&told, [&](int level) { told.push_back(level); });
+        exercises()->refresh();
+        EXPECT_EQ(exercises()->getLevel(), c.level);
+        EXPECT_EQ(exercises()->isMaxLevel(), c.level == 5);
+        EXPECT_EQ(told, std::vector<int>{c.level}) << "the bar is told a level that exists";
+        touch(6);
+        EXPECT_FALSE(reminderQueued()) << "a rise is no drop";
+        exercises()->setLevelCallback(&told, nullptr);
+    }
+}
+
 TEST_F(ExercisesTest, StoredValuesOfAnySizeAreSafe) {
     store(-2147483647, 2147483647);
-    EXPECT_EQ(exercises()->getLevel(), 5) << "the change of the hours away clamps the level";
+    EXPECT_EQ(exercises()->getLevel(), 0) << "the top level, less the hours away";
     ExercisesManager::resetInstance();
     store(START, -2147483647);
     exercises()->changeLevel(-2147483647);

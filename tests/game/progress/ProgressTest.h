@@ -48,11 +48,11 @@ class ProgressTest : public game_testing::GameTest {
             "EQUIPMENT_ITEM_TOURIST_SANDLAS": "Sandals",
             "EQUIPMENT_ITEM_JOKER_BOTS": "Jester boots",
             "CHARACTER_ITEM_TYPE_BOTS": "Boots",
-            "DAILY_QUEST_LEVEL_COMPLETE": "Win %d levels",
-            "DAILY_QUEST_DEFEAT_BOSSES": "Defeat %d bosses",
-            "DAILY_QUEST_BUY_EQUIPMENT": "Buy %d items",
-            "DAILY_QUEST_USE_HINT": "Use %d hints",
-            "DAILY_QUEST_WATCH_AD": "Watch %d videos",
+            "DAILY_QUEST_LEVEL_COMPLETE_MANY": "Win %d levels",
+            "DAILY_QUEST_DEFEAT_BOSSES_MANY": "Defeat %d bosses",
+            "DAILY_QUEST_BUY_EQUIPMENT_MANY": "Buy %d items",
+            "DAILY_QUEST_USE_HINT_MANY": "Use %d hints",
+            "DAILY_QUEST_WATCH_AD_MANY": "Watch %d videos",
             "HOME_CHARACTER_SAY_NEED_EXERCISES": "Train me!"
         })");
     }

@@ -44,7 +44,8 @@ class DailyQuestAlertTest : public reward_testing::RewardAlertTest {
 TEST_F(DailyQuestAlertTest, RowsShowEachQuestsProgressRewardAndState) {
     EXPECT_EQ(alert_->getTitleLabel()->getString(), LanguageManager::getString("DAILY_QUEST_TITLE"));
     EXPECT_EQ(alert_->getContentSize(), engine::Size(260, 405));
-    EXPECT_EQ(alert_->getTableView()->getViewSize(), engine::Size(260, 350));
+    EXPECT_EQ(alert_->getTableView()->getViewSize(), engine::Size(260, 4 * DailyQuestCell::cellSize().height))
+        << "four whole rows, the fifth scrolled to";
     EXPECT_EQ(alert_->getTableView()->getPosition(), engine::Vec2(0, 10));
     EXPECT_EQ(alert_->getTableView()->numberOfCells(), 5u);
     EXPECT_TRUE(alert_->getCancelButton()->isVisible());
@@ -77,6 +78,26 @@ TEST_F(DailyQuestAlertTest, RowsShowEachQuestsProgressRewardAndState) {
         EXPECT_EQ(cell->getDoneIcon()->isVisible(), rows[i].done);
     }
     EXPECT_EQ(row(0)->getNameLabel()->getString(), "Win 10 levels");
+}
+
+TEST_F(DailyQuestAlertTest, QuestNamesTakeThePluralFormOfTheirTarget) {
+    struct Row {
+        DailyQuestType type;
+        const char* english;
+        const char* russian;
+    };
+    const std::vector<Row> rows{
+        {DailyQuestType::levelComplete, "Win 10 levels", "Пройди 10 уровней"},
+        {DailyQuestType::defeatBosses, "Defeat 2 bosses", "Победи 2 босса"},
+        {DailyQuestType::buyEquipment, "Buy 3 items", "Купи 3 предмета"},
+        {DailyQuestType::useHint, "Use 10 hints", "Используй 10 подсказок"},
+        {DailyQuestType::watchAd, "Watch 3 videos", "Посмотри 3 видео"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(dailyQuestTypeName(row.type), row.english);
+    LanguageManager::getInstance()->setLanguage(Language::ru, LanguagePart::app);
+    for (const Row& row : rows)
+        EXPECT_EQ(dailyQuestTypeName(row.type), row.russian);
 }
 
 TEST_F(DailyQuestAlertTest, AClaimPaysAndStoresAtOnceAndOnlyOnce) {
