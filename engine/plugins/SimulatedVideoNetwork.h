@@ -10,7 +10,7 @@ namespace engine {
 
 // What the stand-in video networks share: ad units that load after a delay, and a "video" that covers the
 // screen for kVideoSeconds once shown. Time is the shared clock's steady time, so tests move it by hand.
-// The player draws the cover while isShowingVideo() is true.
+// Nothing is drawn here: the caller that shows a video covers the screen while isShowingVideo() is true.
 class SimulatedVideoNetwork {
   public:
     static constexpr double kVideoSeconds = 5.0;

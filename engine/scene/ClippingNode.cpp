@@ -6,6 +6,25 @@
 
 namespace engine {
 
+namespace {
+
+// Whether the stencil subtree, drawn from `node` on, covers a point of the node's parent space.
+bool stencilCovers(const Node& node, Vec2 parentPoint) {
+    const AffineTransform& toParent = node.getNodeToParentTransform();
+    if (!node.isVisible() || !toParent.isInvertible())
+        return false;
+    const Vec2 local = toParent.applyInverse(parentPoint);
+    if (node.drawsAt(local))
+        return true;
+    for (const Node* child : node.getChildren()) {
+        if (stencilCovers(*child, local))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 ClippingNode* ClippingNode::create() {
     return createInitialized<ClippingNode>();
 }
@@ -62,6 +81,15 @@ void ClippingNode::cleanup() {
     if (stencil_)
         stencil_->cleanup();
     Node::cleanup();
+}
+
+bool ClippingNode::showsChildrenAt(Vec2 worldPoint) const {
+    if (!stencil_)
+        return true;
+    const AffineTransform toWorld = getNodeToWorldTransform();
+    if (!toWorld.isInvertible())
+        return false;
+    return stencilCovers(*stencil_, toWorld.applyInverse(worldPoint)) != inverted_;
 }
 
 void ClippingNode::beginVisit(RenderContext& context) {

@@ -8,6 +8,8 @@ namespace engine {
 // Shows its children only where its stencil node draws, or only where it does not when inverted. With an
 // alpha threshold below 1 only the stencil's texels of greater alpha count; at 1 its whole geometry does.
 // The stencil is not a child: it is drawn in the clipping node's space and runs (actions, timers) with it.
+// Touches reach the children where they are shown; there the stencil counts by its nodes' drawn shapes
+// (see Node::drawsAt), whatever the alpha threshold.
 class ClippingNode : public Node {
   public:
     static ClippingNode* create();
@@ -27,6 +29,7 @@ class ClippingNode : public Node {
     void cleanup() override;
 
   protected:
+    bool showsChildrenAt(Vec2 worldPoint) const override;
     void beginVisit(RenderContext& context) override;
     void endVisit(RenderContext& context) override;
 

@@ -17,6 +17,10 @@ ClippingRectangleNode* ClippingRectangleNode::create(const Rect& clippingRegion)
     return node;
 }
 
+bool ClippingRectangleNode::showsChildrenAt(Vec2 worldPoint) const {
+    return !enabled_ || getNodeToWorldTransform().applyToRect(region_).containsPoint(worldPoint);
+}
+
 void ClippingRectangleNode::beginVisit(RenderContext& context) {
     clipping_ = enabled_;
     if (clipping_)

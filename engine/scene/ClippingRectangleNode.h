@@ -5,7 +5,8 @@
 namespace engine {
 
 // Shows its children only inside a rectangle of its own space. The scissor follows the node's world
-// position and scale on every frame (under rotation, the rectangle's world bounding box clips).
+// position and scale on every frame (under rotation, the rectangle's world bounding box clips). Touches reach
+// the children only inside it.
 class ClippingRectangleNode : public Node {
   public:
     static ClippingRectangleNode* create();
@@ -17,6 +18,7 @@ class ClippingRectangleNode : public Node {
     bool isClippingEnabled() const { return enabled_; }
 
   protected:
+    bool showsChildrenAt(Vec2 worldPoint) const override;
     void beginVisit(RenderContext& context) override;
     void endVisit(RenderContext& context) override;
 

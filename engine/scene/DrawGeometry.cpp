@@ -107,6 +107,27 @@ void DrawGeometry::clear() {
     indices_.clear();
 }
 
+bool DrawGeometry::covers(Vec2 point) const {
+    // Twice the signed area of the triangle a, b, p.
+    const auto side = [](Vec2 a, Vec2 b, Vec2 p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const Vec2 a = vertices_[indices_[i]].position;
+        const Vec2 b = vertices_[indices_[i + 1]].position;
+        const Vec2 c = vertices_[indices_[i + 2]].position;
+        if (side(a, b, c) == 0)
+            continue;  // a collapsed triangle draws nothing
+        const float ab = side(a, b, point);
+        const float bc = side(b, c, point);
+        const float ca = side(c, a, point);
+        // Inside or on an edge: no two sides of opposite sign, whichever way the triangle winds.
+        if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0))
+            return true;
+    }
+    return false;
+}
+
 void DrawGeometry::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opacity,
                         BlendFunc blend) const {
     if (indices_.empty())

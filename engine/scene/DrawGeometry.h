@@ -35,6 +35,8 @@ class DrawGeometry {
     bool empty() const { return indices_.empty(); }
     size_t vertexCount() const { return vertices_.size(); }
     size_t triangleCount() const { return indices_.size() / 3; }
+    // Whether a point of node space lies on one of the triangles (edges included).
+    bool covers(Vec2 point) const;
 
     // Draws everything through the node-to-world transform, scaling every alpha by opacity (0-255).
     void draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opacity, BlendFunc blend) const;

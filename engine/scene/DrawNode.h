@@ -39,6 +39,8 @@ class DrawNode : public Node {
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
 
     void draw(RenderContext& context) override;
+    // Its primitives, not its content rectangle.
+    bool drawsAt(Vec2 nodePoint) const override { return geometry_.covers(nodePoint); }
 
   protected:
     DrawNode() = default;

@@ -333,7 +333,20 @@ bool Node::hitTest(Vec2 worldPoint) const {
     if (!toWorld.isInvertible())
         return false;
     Vec2 local = toWorld.applyInverse(worldPoint);
-    return Rect(Vec2::zero(), contentSize_).containsPoint(local);
+    return Rect(Vec2::zero(), contentSize_).containsPoint(local) && isShownAt(worldPoint);
+}
+
+bool Node::isShownAt(Vec2 worldPoint) const {
+    for (const Node* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {
+        if (!ancestor->showsChildrenAt(worldPoint))
+            return false;
+    }
+    return true;
+}
+
+bool Node::drawsAt(Vec2 nodePoint) const {
+    return contentSize_.width > 0 && contentSize_.height > 0 &&
+           Rect(Vec2::zero(), contentSize_).containsPoint(nodePoint);
 }
 
 // Lifecycle

@@ -121,9 +121,15 @@ class Node : public Ref {
     Vec2 convertTouchToNodeSpace(const Touch& touch) const;
     // The content rectangle in the parent's coordinates.
     Rect getBoundingBox() const;
-    // Whether a world point lies on the content rectangle; never true through a collapsed (zero-scale)
-    // transform.
+    // Whether a world point lies on the content rectangle where the node is shown (see isShownAt); never
+    // true through a collapsed (zero-scale) transform.
     bool hitTest(Vec2 worldPoint) const;
+    // Whether every ancestor shows its children at a world point: what a clipping ancestor cuts away is
+    // not there for touches either.
+    bool isShownAt(Vec2 worldPoint) const;
+    // Whether the node's own drawing covers a point of its space (a stencil's shape is made of this): its
+    // content rectangle, unless the node draws elsewhere.
+    virtual bool drawsAt(Vec2 nodePoint) const;
 
     // Lifecycle: a node entering a running scene gets onEnter, then onEnterTransitionDidFinish once the scene
     // has fully appeared; leaving, onExitTransitionDidStart then onExit. Overrides call the base first.
@@ -172,6 +178,8 @@ class Node : public Ref {
   protected:
     ~Node() override;
 
+    // Whether the node shows its children at a world point; clipping nodes answer for their visible area.
+    virtual bool showsChildrenAt(Vec2 worldPoint) const { return true; }
     // Hooks around the children of a visit, after the world transform is known.
     virtual void beginVisit(RenderContext& context) {}
     virtual void endVisit(RenderContext& context) {}

@@ -104,6 +104,12 @@ Vec2 ScrollView::getContentOffset() const {
     return container_ ? container_->getPosition() : Vec2();
 }
 
+bool ScrollView::showsChildrenAt(Vec2 worldPoint) const {
+    return getNodeToWorldTransform()
+        .applyToRect(Rect(Vec2::zero(), getContentSize()))
+        .containsPoint(worldPoint);
+}
+
 void ScrollView::beginVisit(RenderContext& context) {
     const Size view = getContentSize();
     context.renderer.pushScissor(getWorldTransform().applyToRect(Rect(0, 0, view.width, view.height)));

@@ -16,7 +16,8 @@ class ScrollViewDelegate {
 };
 
 // A vertically scrolling window of view size onto a container node (its child). Dragging moves the
-// container within its bounds, with no bounce at the ends; what lies outside the view is clipped away.
+// container within its bounds, with no bounce at the ends; what lies outside the view is clipped away, for
+// touches too.
 // A touch that moves more than a few points is a drag and never a tap (see onTap).
 class ScrollView : public Node {
   public:
@@ -39,6 +40,7 @@ class ScrollView : public Node {
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
 
   protected:
+    bool showsChildrenAt(Vec2 worldPoint) const override;
     void beginVisit(RenderContext& context) override;
     void endVisit(RenderContext& context) override;
     // A touch that began and ended on the view without becoming a drag, at a point in the container's space.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
 #include "engine/platform/Clock.h"
 #include "engine/plugins/AdMobPlugin.h"
 #include "engine/plugins/UnityAdsPlugin.h"
+#include "engine/scene/Scene.h"
 #include "game/app/Constants.h"
 #include "game/app/SoundManager.h"
 #include "game/app/UserDefaultsManager.h"
@@ -22,7 +24,7 @@ AdManager* AdManager::getInstance() {
 }
 
 AdManager::AdManager(engine::AdMobPlugin& adMob, engine::UnityAdsPlugin& unityAds)
-    : self_(std::make_shared<AdManager*>(this)) {
+    : networks_{&adMob, &unityAds}, self_(std::make_shared<AdManager*>(this)) {
     const bool personalized = GDPRManager::getInstance()->isPersonalized();
     helpers_.push_back(std::make_unique<UnityAdsHelper>(unityAds, personalized));
     helpers_.push_back(std::make_unique<AdMobHelper>(adMob, personalized));
@@ -34,6 +36,7 @@ AdManager::AdManager(engine::AdMobPlugin& adMob, engine::UnityAdsPlugin& unityAd
 
 AdManager::~AdManager() {
     stopTimeout();
+    removeCover();
     *self_ = nullptr;
 }
 
@@ -56,17 +59,22 @@ void AdManager::watchRewardedVideo(RewardCallback callback) {
                              static_cast<int64_t>(VIDEO_END_TIMEOUT_SECONDS * 1000);
     std::weak_ptr<AdManager*> self = self_;
     timeoutPoller_ = engine::MainThreadQueue::instance().addPoller([self, video, deadline] {
-        if (engine::Clock::instance().steadyMilliseconds() < deadline)
+        auto alive = self.lock();
+        if (!alive || !*alive || !(*alive)->isPending(video))
             return;
-        if (auto alive = self.lock(); alive && *alive && (*alive)->isPending(video)) {
-            AnalyticsManager::logEvent(AnalyticsKey::error, "rewardedVideoTimeout", "", 0);
-            (*alive)->videoEnded(video, false);
+        if (engine::Clock::instance().steadyMilliseconds() < deadline) {
+            (*alive)->updateCover();
+            return;
         }
+        AnalyticsManager::logEvent(AnalyticsKey::error, "rewardedVideoTimeout", "", 0);
+        (*alive)->videoEnded(video, false);
     });
     (*helper)->watchRewardedVideo([self, video](bool rewarded) {
         if (auto alive = self.lock(); alive && *alive)
             (*alive)->videoEnded(video, rewarded);
     });
+    if (isPending(video))
+        updateCover();
 }
 
 bool AdManager::isPending(int video) const {
@@ -77,12 +85,36 @@ void AdManager::videoEnded(int video, bool rewarded) {
     if (!isPending(video))
         return;
     stopTimeout();
+    removeCover();
     RewardCallback callback = std::move(pendingCallback_);
     pendingCallback_ = nullptr;
     resumeMusic();
     if (rewarded)
         DailyQuestManager::getInstance()->updateQuest(DailyQuestType::watchAd);
     callback(rewarded);
+}
+
+void AdManager::updateCover() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene)
+        return;
+    if (!cover_)
+        cover_ = VideoCoverNode::create();
+    if (cover_->getParent() != scene) {
+        cover_->removeFromParent(false);
+        scene->addChild(cover_.get(), VideoCoverNode::kZOrder);
+    }
+    double secondsLeft = 0;
+    for (const engine::SimulatedVideoNetwork* network : networks_)
+        secondsLeft = std::max(secondsLeft, network->videoSecondsLeft());
+    cover_->setSecondsLeft(secondsLeft);
+}
+
+void AdManager::removeCover() {
+    if (!cover_)
+        return;
+    cover_->removeFromParent(true);
+    cover_ = nullptr;
 }
 
 void AdManager::stopTimeout() {

@@ -3,17 +3,21 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/MainThreadQueue.h"
+#include "game/app/VideoCoverNode.h"
 #include "game/words/services/AdHelperBase.h"
 #include "game/words/services/AdManagerListener.h"
 
 namespace engine {
 class AdMobPlugin;
+class SimulatedVideoNetwork;
 class UnityAdsPlugin;
 }  // namespace engine
 
 // Rewarded videos of both networks behind one interface: AdMob first when ads may be personalised, Unity Ads
-// first otherwise. Main thread only.
+// first otherwise. While a video plays, a cover with its countdown stands on the running scene and takes
+// every touch. Main thread only.
 class AdManager final : public AdProtocol {
   public:
     // Created once the consent step has answered, so the networks start with the player's choice.
@@ -44,6 +48,10 @@ class AdManager final : public AdProtocol {
     bool isPending(int video) const;
     // The end of video number video; later ends of a video already answered are ignored.
     void videoEnded(int video, bool rewarded);
+    // While a video plays: the cover on the running scene, whichever it is, with the seconds the network has
+    // left.
+    void updateCover();
+    void removeCover();
     void stopTimeout();
     // The music pauses while a video plays; the player's stored switch is never touched, so a video that
     // the system cuts short leaves the setting as it was.
@@ -51,12 +59,14 @@ class AdManager final : public AdProtocol {
     void resumeMusic();
 
     std::vector<std::unique_ptr<AdHelperBase>> helpers_;
+    std::vector<const engine::SimulatedVideoNetwork*> networks_;
     std::vector<AdManagerListener*> listeners_;
     bool savedMusicOn_ = false;
     // The callback of the video playing now, and its number.
     RewardCallback pendingCallback_;
     int videoNumber_ = 0;
     engine::MainThreadQueue::PollerId timeoutPoller_ = 0;
+    engine::RefPtr<VideoCoverNode> cover_;  // while a video plays
     // Lets an answer that comes after the manager is gone do nothing.
     std::shared_ptr<AdManager*> self_;
 };

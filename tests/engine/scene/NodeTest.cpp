@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/render/null/NullRenderer.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ClippingRectangleNode.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/RenderContext.h"
 #include "tests/engine/support/EngineTest.h"
 
@@ -147,6 +150,83 @@ TEST_F(NodeTest, VisibleUpToRootNeedsEveryAncestorVisible) {
     child->setVisible(false);
     EXPECT_FALSE(child->isVisibleUpToRoot());
     EXPECT_TRUE(parent->isVisibleUpToRoot());
+}
+
+// A 200 x 200 node at the origin inside the clipper.
+Node* contentIn(Node* clipper) {
+    Node* content = Node::create();
+    content->setContentSize({200, 200});
+    clipper->addChild(content);
+    return content;
+}
+
+TEST_F(NodeTest, HitTestsFollowTheStencilsShapeInvertedOrNot) {
+    engine::DrawNode* circle = engine::DrawNode::create();
+    circle->drawSolidCircle(Vec2(), 50, 32, engine::Color4F(0, 0, 0, 1));
+    circle->setPosition(100, 100);
+    engine::ClippingNode* clip = engine::ClippingNode::create(circle);
+    Node* content = contentIn(clip);
+    const Vec2 centre(100, 100);
+    const Vec2 corner(140, 140);  // inside the circle's bounding box, outside the circle
+    const Vec2 far(190, 190);
+
+    EXPECT_TRUE(content->hitTest(centre));
+    EXPECT_FALSE(content->hitTest(corner));
+    EXPECT_FALSE(content->hitTest(far));
+    EXPECT_TRUE(clip->isShownAt(far)) << "its stencil clips its children, not itself";
+
+    clip->setInverted(true);  // a hole where the circle is
+    EXPECT_FALSE(content->hitTest(centre));
+    EXPECT_TRUE(content->hitTest(corner));
+    EXPECT_TRUE(content->hitTest(far));
+
+    // The stencil is drawn in the clipping node's space, with its own transform.
+    clip->setInverted(false);
+    circle->setScale(2);
+    EXPECT_TRUE(content->hitTest(corner));
+    clip->setPosition(50, 0);  // the circle now spans x 50..250 around (150, 100)
+    EXPECT_FALSE(content->hitTest(Vec2(60, 190)));
+    EXPECT_TRUE(content->hitTest(Vec2(150, 190)));
+    circle->setVisible(false);  // draws nothing: shows nothing
+    EXPECT_FALSE(content->hitTest(Vec2(150, 100)));
+    clip->setStencil(nullptr);  // no stencil: no clipping
+    EXPECT_TRUE(content->hitTest(Vec2(240, 190)));
+}
+
+TEST_F(NodeTest, AStencilOfNodesCountsTheirContentRectangles) {
+    Node* stencil = Node::create();
+    Node* left = Node::create();
+    left->setContentSize({50, 200});
+    Node* right = Node::create();
+    right->setContentSize({50, 200});
+    right->setPosition(150, 0);
+    stencil->addChild(left);
+    stencil->addChild(right);
+    Node* content = contentIn(engine::ClippingNode::create(stencil));
+    EXPECT_TRUE(content->hitTest(Vec2(25, 100)));
+    EXPECT_FALSE(content->hitTest(Vec2(100, 100)));
+    EXPECT_TRUE(content->hitTest(Vec2(175, 100)));
+}
+
+TEST_F(NodeTest, HitTestsAskEveryClippingAncestor) {
+    engine::ClippingRectangleNode* outer = engine::ClippingRectangleNode::create(Rect(0, 0, 100, 200));
+    Node* middle = Node::create();
+    middle->setPosition(10, 0);
+    outer->addChild(middle);
+    engine::ClippingRectangleNode* inner = engine::ClippingRectangleNode::create(Rect(0, 0, 200, 50));
+    middle->addChild(inner);
+    Node* content = contentIn(inner);
+
+    EXPECT_TRUE(content->hitTest(Vec2(50, 25)));
+    EXPECT_FALSE(content->hitTest(Vec2(50, 100))) << "above the inner rectangle";
+    EXPECT_FALSE(content->hitTest(Vec2(150, 25))) << "right of the outer rectangle";
+    EXPECT_FALSE(content->hitTest(Vec2(5, 25))) << "left of the content, which its parent moved";
+    outer->setScale(2);  // the rectangle follows its node's transform
+    EXPECT_TRUE(content->hitTest(Vec2(150, 25)));
+    outer->setScale(1);
+    outer->setClippingEnabled(false);
+    EXPECT_TRUE(content->hitTest(Vec2(150, 25)));
+    EXPECT_FALSE(content->hitTest(Vec2(150, 100)));
 }
 
 TEST_F(NodeTest, ColorAndOpacityCascadeToChildren) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/null/NullRenderer.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ClippingRectangleNode.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/Button.h"
@@ -202,6 +207,111 @@ TEST_F(WidgetsTest, MenuSelectsUnderTheTouchAndActivatesOnlyWhereItEnds) {
     menu->setEnabled(true);
     tap({100, 100});
     EXPECT_EQ(log, (std::vector<std::string>{"bottom", "bottom"}));
+}
+
+// Each clipper shows its children left of x = 150 and hides them right of it; returns the node that takes
+// the widgets.
+struct Clipper {
+    const char* name;
+    std::function<Node*(Node*)> make;
+};
+
+Node* addedTo(Node* parent, Node* clipper, Node* holder) {
+    parent->addChild(clipper);
+    return holder;
+}
+
+const std::vector<Clipper>& clippers() {
+    static const std::vector<Clipper> all{
+        {"rectangle",
+         [](Node* parent) {
+             Node* clip = ClippingRectangleNode::create(Rect(0, 0, 150, 300));
+             return addedTo(parent, clip, clip);
+         }},
+        {"scroll view",
+         [](Node* parent) {
+             ScrollView* view = ScrollView::create({150, 300});
+             return addedTo(parent, view, view->getContainer());
+         }},
+        {"stencil",
+         [](Node* parent) {
+             DrawNode* shape = DrawNode::create();
+             shape->drawSolidRect({0, 0}, {150, 300}, Color4F(1, 1, 1, 1));
+             Node* clip = ClippingNode::create(shape);
+             return addedTo(parent, clip, clip);
+         }},
+        {"inverted stencil",
+         [](Node* parent) {
+             DrawNode* shape = DrawNode::create();
+             shape->drawSolidRect({150, 0}, {400, 300}, Color4F(1, 1, 1, 1));
+             ClippingNode* clip = ClippingNode::create(shape);
+             clip->setInverted(true);
+             return addedTo(parent, clip, clip);
+         }},
+        {"rectangle around a plain node",
+         [](Node* parent) {
+             Node* clip = ClippingRectangleNode::create(Rect(0, 0, 150, 300));
+             Node* between = Node::create();
+             clip->addChild(between);
+             return addedTo(parent, clip, between);
+         }},
+    };
+    return all;
+}
+
+TEST_F(WidgetsTest, WidgetsTakeNoTouchOnTheirClippedAwayPartAndLetItThrough) {
+    const Vec2 shown(100, 100);
+    const Vec2 hidden(200, 100);
+    for (const Clipper& clipper : clippers()) {
+        SCOPED_TRACE(clipper.name);
+        Node* root = Node::create();
+        scene_->addChild(root);
+        int below = 0;
+        LayerColor* under = LayerColor::create({0, 0, 0, 255}, 320, 300);
+        TouchListener* listener = TouchListener::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [&below](const Touch&) {
+            ++below;
+            return true;
+        };
+        director().getTouchDispatcher()->addListener(listener, under);
+        root->addChild(under, -1);
+        Node* holder = clipper.make(root);
+
+        int clicks = 0;
+        Button* button = Button::create();
+        button->setNormalSpriteFrame(blankFrame(200, 20));
+        button->setPosition(150, 100);  // x 50..250, cut at 150
+        button->addClickEventListener([&clicks](Ref*) { ++clicks; });
+        holder->addChild(button);
+        std::vector<std::string> activated;
+        MenuItemSprite* item =
+            MenuItemSprite::create(Sprite::createWithSpriteFrame(blankFrame(200, 20)), nullptr, nullptr,
+                                   [&activated](Ref*) { activated.push_back("item"); });
+        item->setPosition(150, 200);
+        holder->addChild(Menu::create({item}));
+
+        tap(hidden);
+        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(below, 1) << "the touch reaches what lies under the hidden part";
+        tap(hidden + Vec2(0, 100));
+        EXPECT_TRUE(activated.empty());
+        EXPECT_EQ(below, 2);
+
+        tap(shown);
+        tap(shown + Vec2(0, 100));
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(activated.size(), 1u);
+        EXPECT_EQ(below, 2);
+
+        // Dragged from the shown part onto the hidden one: released, and no click there.
+        began(shown);
+        moved(hidden);
+        EXPECT_FALSE(button->isHighlighted());
+        ended(hidden);
+        EXPECT_EQ(clicks, 1);
+        root->removeFromParent();
+    }
 }
 
 TEST_F(WidgetsTest, MenuItemLabelTakesItsLabelsSize) {

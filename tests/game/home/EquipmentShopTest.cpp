@@ -299,3 +299,35 @@ TEST_F(EquipmentShopTest, ASetTipOpensOnTheFarSideOfTheButtonFromTheNearerEdge) 
 }
 
 }  // namespace
+
+TEST_F(EquipmentShopTest, ATapOnTheClippedAwayPartOfABuyButtonBelowTheShopAsksNothing) {
+    EquipmentShopAlert* shop = openShop(R"({"level":600,"coins":1000000})");
+    const engine::Vec2 below(160, 36);
+    engine::TableView* table = shop->getTableView();
+    const engine::Rect view =
+        table->getNodeToWorldTransform().applyToRect(engine::Rect(engine::Vec2(), table->getViewSize()));
+    ASSERT_FALSE(view.containsPoint(below)) << "the point lies outside the list's visible area";
+    // A row that the list cuts off at its bottom reaches below it with the lower part of its buy button.
+    EquipmentShopCell* cut = nullptr;
+    for (size_t index : table->visibleIndices()) {
+        BaseButton* buy = row(shop, index)->getBuyButton();
+        const engine::Rect drawn =
+            buy->getNodeToWorldTransform().applyToRect(engine::Rect(engine::Vec2(), buy->getContentSize()));
+        if (buy->isVisible() && drawn.containsPoint(below))
+            cut = row(shop, index);
+    }
+    ASSERT_NE(cut, nullptr);
+
+    tap(below);
+    advance(0.5f);
+    EXPECT_EQ(confirmation(), nullptr);
+    EXPECT_EQ(coins(), 1000000);
+
+    // The part of the same button inside the list still asks.
+    const engine::Rect drawn = cut->getBuyButton()->getNodeToWorldTransform().applyToRect(
+        engine::Rect(engine::Vec2(), cut->getBuyButton()->getContentSize()));
+    ASSERT_GT(drawn.maxY(), view.minY() + 2);
+    tap({below.x, view.minY() + 2});
+    advance(0.5f);
+    EXPECT_NE(confirmation(), nullptr);
+}

@@ -665,6 +665,41 @@ INSTANTIATE_TEST_SUITE_P(Steps, HomeQuestProgressTest,
                                            QuestStepCase{"WardrobePurchase", QuestStep::wardrobePurchase}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(HomeVideoTest, AVideoCoversTheHomeWithItsCountdownAndTakesEveryTouchUntilItEnds) {
+    loseAllLives();
+    openWithVideos();
+    MoneyManager::getInstance()->add(MoneyType::ruby, 1000);
+    home_->showAddLivesAlert();
+    advance(0.6f);
+    auto* offer = shownAlert<RubyAdAlert>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(game_testing::videoCoverOn(home_), nullptr);
+    tap(centreOf(offer->getAdButton()));
+    // The offer's rubies button under the cover buys nothing while the video plays.
+    tap(centreOf(offer->getRubyButton()));
+    advance(0.5f);
+    EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), 1000);
+    EXPECT_EQ(shownAlert<RubyAdAlert>(), offer);
+
+    VideoCoverNode* cover = game_testing::videoCoverOn(home_);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(home_->getChildren().back(), cover) << "drawn over the offer";
+    EXPECT_EQ(cover->getBoundingBox(), engine::Rect(engine::Vec2(), director().getVisibleSize()));
+    EXPECT_EQ(cover->getTitleLabel()->getString(), LanguageManager::getString("VIDEO_COVER_TITLE"));
+    struct Moment {
+        double passed;
+        const char* shown;
+    };
+    for (const Moment& moment : {Moment{0, "5"}, Moment{1.5, "4"}, Moment{2, "2"}, Moment{0.6, "1"}}) {
+        passClock(moment.passed);
+        EXPECT_EQ(cover->getSecondsLabel()->getString(), moment.shown);
+    }
+    passClock(0.9);
+    advance(0.6f);
+    EXPECT_EQ(game_testing::videoCoverOn(home_), nullptr) << "gone with the video";
+    EXPECT_EQ(LivesManager::getInstance()->getLivesCount(), 1);
+}
+
 TEST_F(HomeSceneTest, TheRiseToTheTopOfTheExercisesPaysFiveRubiesOnceAndStoresThemAtOnce) {
     ExercisesManager::getInstance()->changeLevel(-1);
     quietArrivals();

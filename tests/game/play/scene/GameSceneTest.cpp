@@ -906,19 +906,25 @@ class VideoContinueGameSceneTest : public GameSceneTest {
         };
     }
 
+    // Level 4 lost for want of words on its first one: the offer to continue that comes up.
+    RubyAdAlert* loseLevelFour() {
+        GameScene* scene = enterLevel(4);
+        pressOk();
+        watchLimit();
+        tasks_[0]->reporting = {GameResult::wordCountLack};
+        spellInColumn(2, "cat");
+        scene->enterWordIfPossible();
+        advance(scene->getMaxFallDuration() + 0.8f);
+        return dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
+    }
+
     int limitValue_ = -1;
 };
 
 TEST_F(VideoContinueGameSceneTest, RewardedVideoContinuesTheLevelAndAnUnrewardedOneDoesNot) {
-    GameScene* scene = enterLevel(4);
-    pressOk();
-    watchLimit();
-    tasks_[0]->reporting = {GameResult::wordCountLack};
-    spellInColumn(2, "cat");
-    scene->enterWordIfPossible();
-    advance(scene->getMaxFallDuration() + 0.8f);
-    auto* offer = dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
+    auto* offer = loseLevelFour();
     ASSERT_NE(offer, nullptr);
+    GameScene* scene = scene_;
     EXPECT_EQ(offer->getAdButton()->isVisible(), AdManager::getInstance()->isAvailableRewarded());
     passClock(2);
     ASSERT_TRUE(AdManager::getInstance()->isAvailableRewarded());
@@ -974,6 +980,34 @@ TEST_F(VideoContinueGameSceneTest, RewardedVideoContinuesTheLevelAndAnUnrewarded
     ASSERT_NE(offer, nullptr);
     passClock(60);
     EXPECT_FALSE(offer->getAdButton()->isVisible());
+}
+
+TEST_F(VideoContinueGameSceneTest, TheVideoCoversTheLostLevelAndItsOfferUntilItEnds) {
+    auto* offer = loseLevelFour();
+    ASSERT_NE(offer, nullptr);
+    GameScene* scene = scene_;
+    passClock(2);
+    ASSERT_TRUE(offer->getAdButton()->isVisible());
+    MoneyManager::getInstance()->add(MoneyType::ruby, 1000);
+    const int limitBefore = limitValue_;
+
+    pressVideoButton(offer);
+    // A press of the rubies button under the cover continues nothing.
+    const engine::Size size = offer->getRubyButton()->getContentSize();
+    tap(offer->getRubyButton()->convertToWorldSpace({size.width / 2, size.height / 2}));
+    advance(0.6f);
+    EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), 1000);
+    EXPECT_TRUE(scene->isGameOver());
+    VideoCoverNode* cover = game_testing::videoCoverOn(scene);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(scene->getChildren().back(), cover);
+    EXPECT_EQ(cover->getSecondsLabel()->getString(), "5");
+
+    passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
+    advance(0.6f);
+    EXPECT_EQ(game_testing::videoCoverOn(scene), nullptr);
+    EXPECT_FALSE(scene->isGameOver());
+    EXPECT_EQ(limitValue_, limitBefore + 5) << "one continue, the video's";
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/base/LetterCase.h"
+#include "engine/plugins/SimulatedVideoNetwork.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/text/FontFace.h"
 #include "game/app/Constants.h"
@@ -14,9 +16,11 @@
 #include "game/play/GameResult.h"
 #include "game/progress/RubyAdAlert.h"
 #include "game/progress/SetBonusType.h"
+#include "game/words/services/AdMobHelper.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
 #include "tests/game/support/LevelPicturesTest.h"
 #include "tests/game/support/OffscreenPictures.h"
+#include "tests/game/support/VideoNetworks.h"
 
 namespace {
 
@@ -56,6 +60,15 @@ class LocalizedPicturesTest : public game_testing::LevelPicturesTest<scene_testi
             formatText(LanguageManager::getString("TASK_WORDS_MIN_LENGTH_INFO"), {4}),
             formatText(LanguageManager::getString("TASK_WORDS_CONTAIN_INFO"),
                        {engine::capitalLetters(GetParam().letter)}));
+    }
+    // The level lost on its first word for what its two tasks report: the offer to continue that comes up.
+    RubyAdAlert* loseLevel(std::vector<GameResult> first, std::vector<GameResult> second) {
+        tasks_[0]->reporting = std::move(first);
+        tasks_[1]->reporting = std::move(second);
+        spellInColumn(2, "cat");
+        scene_->enterWordIfPossible();
+        advance(scene_->getMaxFallDuration() + 0.6f + 0.6f);
+        return dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
     }
     TipHolderNode* tipHolder() {
         return dynamic_cast<TipHolderNode*>(
@@ -110,12 +123,7 @@ TEST_P(LocalizedPicturesTest, LostLevelWithTwoReasons) {
     enterWithTaskTexts();
     pressOk();
     closeTip();
-    tasks_[0]->reporting = {GameResult::wordCountLack};
-    tasks_[1]->reporting = {GameResult::barrierBombGameOver};
-    spellInColumn(2, "cat");
-    scene_->enterWordIfPossible();
-    advance(scene_->getMaxFallDuration() + 0.6f + 0.6f);
-    auto* alert = dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
+    auto* alert = loseLevel({GameResult::wordCountLack}, {GameResult::barrierBombGameOver});
     ASSERT_NE(alert, nullptr);
     // One reason a line, drawn smaller to stay between the title and the picture.
     EXPECT_EQ(alert->getFailureLabel()->getString(),
@@ -144,6 +152,31 @@ TEST_P(LocalizedPicturesTest, SetBonusTip) {
     scene_->showTipNode(tip, {160, 240}, {0, 0}, nullptr);
     advance(0.5f);
     capture("set_bonus_tip");
+}
+
+TEST_P(LocalizedPicturesTest, AVideoOverTheLostLevel) {
+    enterWithTaskTexts();
+    pressOk();
+    closeTip();
+    auto* alert = loseLevel({GameResult::wordCountLack}, {});
+    ASSERT_NE(alert, nullptr);
+    clock_->advanceSeconds(engine::SimulatedVideoNetwork::kVideoSeconds);
+    step(0);
+    ASSERT_TRUE(alert->getAdButton()->isVisible());
+    alert->adCallback(alert);
+    clock_->advanceSeconds(0.5);
+    step(0);
+    VideoCoverNode* cover = game_testing::videoCoverOn(scene_);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->getTitleLabel()->getString(), LanguageManager::getString("VIDEO_COVER_TITLE"));
+    EXPECT_EQ(cover->getSecondsLabel()->getString(), "5");
+    capture("video_over_lost_level");
+    clock_->advanceSeconds(engine::SimulatedVideoNetwork::kVideoSeconds);
+    step(0);
+    EXPECT_EQ(game_testing::videoCoverOn(scene_), nullptr);
+    // The played network loads its next video for the next case, whose clock starts where this one did.
+    clock_->advanceSeconds(AdMobHelper::kAutoCacheDelay);
+    step(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,29 @@ TEST_F(DailyQuestAlertTest, TheVideoQuestPaysTenAndClosingDuringTheFlightLosesNo
     EXPECT_EQ(rubies(), 10);
     EXPECT_EQ(storedMoney(GameDataType::ruby), 10);
     EXPECT_EQ(quests()->getRewardCount(), 1);
+}
+
+TEST_F(DailyQuestAlertTest, AClaimButtonScrolledUnderTheTitleClaimsNothing) {
+    engine::TableView* table = alert_->getTableView();
+    BaseButton* claim = row(0)->getClaimButton();
+    ASSERT_TRUE(claim->isVisible());
+    const auto worldRect = [](const engine::Node* node, engine::Size size) {
+        return node->getNodeToWorldTransform().applyToRect(engine::Rect(engine::Vec2(), size));
+    };
+    const engine::Rect view = worldRect(table, table->getViewSize());
+    // Scrolled until the button's middle is a few points above the list's top edge.
+    const float rise = view.maxY() + 4 - worldRect(claim, claim->getContentSize()).midY();
+    table->setContentOffset(table->getContentOffset() + engine::Vec2(0, rise));
+    ASSERT_NE(row(0), nullptr) << "the first row is still partly in sight";
+    ASSERT_EQ(row(0)->getClaimButton(), claim);
+    const engine::Rect drawn = worldRect(claim, claim->getContentSize());
+    ASSERT_GT(drawn.maxY(), view.maxY() + 2) << "the button reaches above the list, under the title";
+
+    tap({drawn.midX(), (std::max(drawn.minY(), view.maxY()) + drawn.maxY()) / 2});
+    advance(0.5f);
+    EXPECT_EQ(rubies(), 0);
+    EXPECT_FALSE(quests()->isRewardClaimed(DailyQuestType::levelComplete));
+    EXPECT_TRUE(events().empty());
 }
 
 TEST_F(DailyQuestAlertTest, TheBotClosesIt) {

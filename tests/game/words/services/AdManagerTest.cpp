@@ -11,6 +11,7 @@
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/plugins/AdMobPlugin.h"
 #include "engine/plugins/UnityAdsPlugin.h"
+#include "engine/scene/Scene.h"
 #include "game/app/DebugLog.h"
 #include "game/app/GameDataType.h"
 #include "game/app/SoundManager.h"
@@ -19,6 +20,7 @@
 #include "game/progress/DailyQuestManager.h"
 #include "game/words/services/GDPRManager.h"
 #include "tests/game/support/GameTestEnvironment.h"
+#include "tests/game/support/VideoNetworks.h"
 
 namespace {
 
@@ -313,6 +315,39 @@ TEST_F(AdManagerTest, AVideoEndingAfterTheManagerIsGoneIsHarmless) {
     advance(0);
     advance(engine::SimulatedVideoNetwork::kVideoSeconds);
     EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(AdManagerTest, TheCoverStandsOnWhicheverSceneRunsUntilTheVideoEndsOrTimesOut) {
+    struct Case {
+        const char* name;
+        bool neverEnds;
+        double endsAfter;
+    };
+    for (const Case& c : {Case{"ends", false, engine::SimulatedVideoNetwork::kVideoSeconds},
+                          Case{"never ends", true, AdManager::VIDEO_END_TIMEOUT_SECONDS}}) {
+        SCOPED_TRACE(c.name);
+        start(true, {.neverEnds = c.neverEnds});
+        engine::Director* director = engine::Director::getInstance();
+        engine::Scene* first = engine::Scene::create();
+        director->runWithScene(first);
+        manager_->watchRewardedVideo([](bool) {});
+        VideoCoverNode* cover = game_testing::videoCoverOn(first);
+        ASSERT_NE(cover, nullptr);
+        EXPECT_EQ(cover->getLocalZOrder(), VideoCoverNode::kZOrder);
+
+        // A scene that replaces the first while the video plays gets the cover.
+        engine::Scene* second = engine::Scene::create();
+        director->replaceScene(second);
+        director->step(0);
+        ASSERT_EQ(director->getRunningScene(), second);
+        EXPECT_EQ(game_testing::videoCoverOn(second), cover);
+        advance(c.endsAfter - 1);
+        director->step(0);
+        EXPECT_EQ(game_testing::videoCoverOn(second), cover);
+        advance(1);
+        EXPECT_EQ(game_testing::videoCoverOn(second), nullptr);
+        director->reset();
+    }
 }
 
 TEST_F(AdManagerTest, GiftVideoComesThreeLevelsAfterTheLastOffer) {
