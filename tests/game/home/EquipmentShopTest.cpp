@@ -302,32 +302,33 @@ TEST_F(EquipmentShopTest, ASetTipOpensOnTheFarSideOfTheButtonFromTheNearerEdge) 
 
 TEST_F(EquipmentShopTest, ATapOnTheClippedAwayPartOfABuyButtonBelowTheShopAsksNothing) {
     EquipmentShopAlert* shop = openShop(R"({"level":600,"coins":1000000})");
-    const engine::Vec2 below(160, 36);
     engine::TableView* table = shop->getTableView();
-    const engine::Rect view =
-        table->getNodeToWorldTransform().applyToRect(engine::Rect(engine::Vec2(), table->getViewSize()));
-    ASSERT_FALSE(view.containsPoint(below)) << "the point lies outside the list's visible area";
-    // A row that the list cuts off at its bottom reaches below it with the lower part of its buy button.
-    EquipmentShopCell* cut = nullptr;
-    for (size_t index : table->visibleIndices()) {
-        BaseButton* buy = row(shop, index)->getBuyButton();
-        const engine::Rect drawn =
-            buy->getNodeToWorldTransform().applyToRect(engine::Rect(engine::Vec2(), buy->getContentSize()));
-        if (buy->isVisible() && drawn.containsPoint(below))
-            cut = row(shop, index);
+    const auto worldBox = [](engine::Node* node) {
+        return node->getNodeToWorldTransform().applyToRect(
+            engine::Rect(engine::Vec2(), node->getContentSize()));
+    };
+    const engine::Rect view = worldBox(table);
+    // Scroll until a row's buy button straddles the list's bottom edge, part of it cut away.
+    BaseButton* cut = nullptr;
+    for (float y = table->minContainerOffset().y; y <= table->maxContainerOffset().y && !cut; ++y) {
+        table->setContentOffset({0, y});
+        for (size_t index : table->visibleIndices()) {
+            BaseButton* buy = row(shop, index)->getBuyButton();
+            const engine::Rect drawn = worldBox(buy);
+            if (buy->isVisible() && drawn.minY() < view.minY() - 2 && drawn.maxY() > view.minY() + 2)
+                cut = buy;
+        }
     }
     ASSERT_NE(cut, nullptr);
+    const float x = worldBox(cut).midX();
 
-    tap(below);
+    tap({x, view.minY() - 2});
     advance(0.5f);
     EXPECT_EQ(confirmation(), nullptr);
     EXPECT_EQ(coins(), 1000000);
 
     // The part of the same button inside the list still asks.
-    const engine::Rect drawn = cut->getBuyButton()->getNodeToWorldTransform().applyToRect(
-        engine::Rect(engine::Vec2(), cut->getBuyButton()->getContentSize()));
-    ASSERT_GT(drawn.maxY(), view.minY() + 2);
-    tap({below.x, view.minY() + 2});
+    tap({x, view.minY() + 2});
     advance(0.5f);
     EXPECT_NE(confirmation(), nullptr);
 }
