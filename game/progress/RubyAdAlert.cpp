@@ -132,9 +132,9 @@ void RubyAdAlert::setType(RubyAdAlertType value) {
     rubyButton->setTitleText(rubyAdAlertTypeRubyButtonTitle(type));
     priceLabel->setString(std::to_string(rubyAdAlertTypeRubyPrice(type)));
 
-    auto* centre = NodeFactory::getInstance()->createSprite(rubyAdAlertTypeCenterTextureName(type));
-    centre->setPosition({kWidth / 2, 90});
-    addChild(centre, 1000);
+    centrePicture = NodeFactory::getInstance()->createSprite(rubyAdAlertTypeCenterTextureName(type));
+    centrePicture->setPosition({kWidth / 2, 90});
+    addChild(centrePicture, 1000);
 
     if (failed(type)) {
         EquipmentManager* equipment = EquipmentManager::getInstance();
@@ -154,7 +154,7 @@ void RubyAdAlert::setType(RubyAdAlertType value) {
         LivesManager::getInstance()->addListener(this);
         listeningLives = true;
         auto* zero = labelCreateShadowed("0", 26);
-        zero->setPosition(centre->getPosition());
+        zero->setPosition(centrePicture->getPosition());
         addChild(zero, 1010);
         infoLabel->setString(TimeUtils::minSecString(LivesManager::getInstance()->getTime()));
     }

@@ -110,12 +110,12 @@ TEST_F(WidgetsTest, BubblesShiftIntoTheSafeAreaAndKeepTheirArrowOnTheSpot) {
     scene->addChild(nearLeft);
     InfoBubbleNode* bubble = InfoBubbleNode::create();
     bubble->setText("Hello");
-    const float width = bubble->getBackgroundSpriteSize().width;
+    const float width = bubble->getBubbleSize().width;
     ASSERT_GT(width, 20);
     bubble->addToNode(nearLeft);
     EXPECT_FLOAT_EQ(bubble->getPositionX(), 5 + width / 2);  // its left edge 5 points inside
     EXPECT_FLOAT_EQ(bubble->getArrowSprite()->getPositionX(), -(5 + width / 2 - 10));
-    EXPECT_FLOAT_EQ(bubble->getPositionY(), 20 + bubble->getBackgroundSpriteSize().height * 0.3f);
+    EXPECT_FLOAT_EQ(bubble->getPositionY(), 20 + bubble->getBubbleSize().height * 0.3f);
 
     engine::Node* middle = engine::Node::create();
     middle->setContentSize({20, 20});
