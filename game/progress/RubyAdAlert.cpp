@@ -24,6 +24,8 @@ constexpr float kBorder = POS::BORDER_OFFSET;
 constexpr float kShadow = POS::SHADOW_OFFSET;
 // The height between the title and the picture of a failed level, around the reasons' line.
 constexpr float kFailureRoom = 24;
+// How far a long rubies-button title keeps from the button's round left end.
+constexpr float kTitleEndRoom = 12;
 
 bool failed(RubyAdAlertType type) {
     return type == RubyAdAlertType::levelFailed;
@@ -169,6 +171,8 @@ void RubyAdAlert::setType(RubyAdAlertType value) {
         title->setAnchorPoint({1, 0.5f});
         title->setHorizontalAlignment(engine::TextHAlignment::Right);
         title->setPosition({size.width - 30, size.height / 2});
+        // Between the button's round left end and the price.
+        labelFitWidth(title, size.width - 30 - kTitleEndRoom);
     }
     refreshAdButton();
     adBubble->setText(rubyAdAlertTypeAdInfo(type));

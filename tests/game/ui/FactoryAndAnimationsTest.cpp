@@ -117,6 +117,17 @@ TEST_F(FactoryTest, LabelsAreInTheGameFont) {
     EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::Left);
 }
 
+TEST_F(FactoryTest, AFittedLabelShrinksItsFontUntilItFits) {
+    engine::Label* label = labelCreateShadowed("Refill every life", 14);
+    const float wide = label->getContentSize().width;
+    labelFitWidth(label, wide + 1);
+    EXPECT_FLOAT_EQ(label->getFontSize(), 14) << "a text that fits keeps its size";
+    labelFitWidth(label, wide / 2);
+    EXPECT_LE(label->getContentSize().width, wide / 2);
+    EXPECT_GT(label->getContentSize().width, wide / 2 - 6) << "no smaller than it needs";
+    EXPECT_FLOAT_EQ(label->getScale(), 1);
+}
+
 class AnimationsTest : public UiTest {
   protected:
     void SetUp() override {
