@@ -4,6 +4,7 @@
 #include "engine/actions/Composites.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Create.h"
+#include "engine/core/Director.h"
 #include "game/app/AnimationUtils.h"
 #include "game/app/Constants.h"
 #include "game/app/LabelUtils.h"
@@ -150,8 +151,12 @@ engine::MenuItem* ActionAlert::createMenuItem(ActionType action) {
 
 void ActionAlert::actionPressed(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::MenuItem*>(sender);
-    if (!item)
+    // A quick double tap brings two presses within one frame: the menus that stay open (the hints for
+    // rubies) act on the first only; a later press acts again.
+    const uint64_t frame = engine::Director::getInstance()->getFrameCount();
+    if (!item || frame == pressFrame_)
         return;
+    pressFrame_ = frame;
     SoundManager::getInstance()->playSound(SoundType::actionItemTouch);
     if (actionCallback)
         actionCallback(this, static_cast<ActionType>(item->getTag()));
@@ -227,7 +232,7 @@ void ActionAlert::finishRubyFlight() {
     rubyFlightCallback_ = nullptr;
     if (!callback)
         return;
-    if (menu_)
+    if (menu_ && !isLeaving())
         menu_->setEnabled(true);
     setInProgress(false);
     callback();
@@ -238,6 +243,13 @@ void ActionAlert::close() {
     if (rubyFlightCallback_)
         return;
     MoneyAlert::close();
+}
+
+void ActionAlert::movingOut() {
+    MoneyAlert::movingOut();
+    // Moving up, the entries would slide under a finger that pressed above them.
+    if (menu_)
+        menu_->setEnabled(false);
 }
 
 void ActionAlert::cleanup() {

@@ -159,7 +159,7 @@ void BaseAlert::animationFinished(bool appeared) {
 }
 
 void BaseAlert::okPressed() {
-    if (buttonPressed_)
+    if (buttonPressed_ || leaving_)
         return;
     buttonPressed_ = true;
     if (okCallback)
@@ -169,7 +169,7 @@ void BaseAlert::okPressed() {
 }
 
 void BaseAlert::cancelPressed() {
-    if (buttonPressed_)
+    if (buttonPressed_ || leaving_)
         return;
     buttonPressed_ = true;
     if (cancelCallback)

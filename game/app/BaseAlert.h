@@ -30,6 +30,9 @@ class BaseAlert : public BaseNode, public LocalizationChanging, public WalkerAle
     virtual void close();
     // The hosting layer calls it at the end of each move; the buttons that are due pop up.
     virtual void animationFinished(bool appeared);
+    // The hosting layer calls it when the alert starts to move out: from then on its buttons take no press.
+    virtual void movingOut() { leaving_ = true; }
+    bool isLeaving() const { return leaving_; }
     void setupLocalization() override {}
     void closeAlert() override;
     void continueForRuby() override {}
@@ -83,4 +86,5 @@ class BaseAlert : public BaseNode, public LocalizationChanging, public WalkerAle
     bool cancelButtonDue_ = false;
     bool buttonPressed_ = false;
     bool inProgress_ = false;
+    bool leaving_ = false;
 };

@@ -296,6 +296,29 @@ TEST_F(MenuTest, PressesReportTheirEntryAndChangeActionSwapsInPlace) {
     EXPECT_EQ(item->getNormalImage()->getScale(), 1);
 }
 
+TEST_F(MenuTest, OnePressAFrameAndNoneWhileTheMenuLeaves) {
+    ActionAlert* alert = showMenu({ActionType::soundOn, ActionType::rateApp});
+    const engine::Vec2 first = entryCentre(alert, 0);
+    for (int press = 0; press < 2; ++press) {
+        director().injectTouchBegan(1, first);
+        director().injectTouchEnded(1, first);
+    }
+    step(0);
+    EXPECT_EQ(pressed, (std::vector<int>{10})) << "a double tap within a frame";
+    step(1.0f / 60);
+    press(alert, 0);
+    EXPECT_EQ(pressed, (std::vector<int>{10, 10})) << "a press in a later frame";
+
+    engine::RefPtr<ActionAlert> keep(alert);
+    alert->close();
+    for (int frame = 0; frame < 10; ++frame) {
+        step(1.0f / 60);
+        press(alert, 0);
+        tap(first);
+    }
+    EXPECT_EQ(pressed, (std::vector<int>{10, 10})) << "the leaving menu takes no press";
+}
+
 TEST_F(MenuTest, EntriesShrinkWhilePressed) {
     ActionAlert* alert = showMenu({ActionType::rateApp});
     director().injectTouchBegan(1, entryCentre(alert, 0));
