@@ -4,7 +4,6 @@
 #include "engine/actions/Composites.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Create.h"
-#include "engine/core/Director.h"
 #include "game/app/AnimationUtils.h"
 #include "game/app/Constants.h"
 #include "game/app/LabelUtils.h"
@@ -151,12 +150,9 @@ engine::MenuItem* ActionAlert::createMenuItem(ActionType action) {
 
 void ActionAlert::actionPressed(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::MenuItem*>(sender);
-    // A quick double tap brings two presses within one frame: the menus that stay open (the hints for
-    // rubies) act on the first only; a later press acts again.
-    const uint64_t frame = engine::Director::getInstance()->getFrameCount();
-    if (!item || frame == pressFrame_)
+    // Menus that stay open (the hints for rubies) act again on a later press only.
+    if (!item || !acceptsPress())
         return;
-    pressFrame_ = frame;
     SoundManager::getInstance()->playSound(SoundType::actionItemTouch);
     if (actionCallback)
         actionCallback(this, static_cast<ActionType>(item->getTag()));
@@ -232,7 +228,7 @@ void ActionAlert::finishRubyFlight() {
     rubyFlightCallback_ = nullptr;
     if (!callback)
         return;
-    if (menu_ && !isLeaving())
+    if (menu_)
         menu_->setEnabled(true);
     setInProgress(false);
     callback();
@@ -243,13 +239,6 @@ void ActionAlert::close() {
     if (rubyFlightCallback_)
         return;
     MoneyAlert::close();
-}
-
-void ActionAlert::movingOut() {
-    MoneyAlert::movingOut();
-    // Moving up, the entries would slide under a finger that pressed above them.
-    if (menu_)
-        menu_->setEnabled(false);
 }
 
 void ActionAlert::cleanup() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -46,8 +44,6 @@ class ActionAlert : public MoneyAlert {
     bool init() override;
     void cleanup() override;
     void close() override;
-    // The entries take no press from now on.
-    void movingOut() override;
 
     // Builds the alert; called once, before it is shown.
     void setupTitleAndItems(const std::string& title, const std::vector<ActionType>& actions,
@@ -80,6 +76,4 @@ class ActionAlert : public MoneyAlert {
     std::vector<engine::RefPtr<engine::MenuItem>> menuItems_;
     engine::Node* topNode_ = nullptr;
     std::function<void()> rubyFlightCallback_;
-    // The director's frame of the last press reported; one press a frame is reported.
-    uint64_t pressFrame_ = std::numeric_limits<uint64_t>::max();
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,7 @@ class BaseAlert : public BaseNode, public LocalizationChanging, public WalkerAle
     // The hosting layer calls it at the end of each move; the buttons that are due pop up.
     virtual void animationFinished(bool appeared);
     // The hosting layer calls it when the alert starts to move out: from then on its buttons take no press.
-    virtual void movingOut() { leaving_ = true; }
-    bool isLeaving() const { return leaving_; }
+    void movingOut() { leaving_ = true; }
     void setupLocalization() override {}
     void closeAlert() override;
     void continueForRuby() override {}
@@ -69,6 +70,11 @@ class BaseAlert : public BaseNode, public LocalizationChanging, public WalkerAle
     engine::LayerColor* getColorLayer() const { return colorLayer_; }
     const std::vector<engine::Sprite*>& getStrips() const { return strips_; }
 
+  protected:
+    // Whether a press on the alert's buttons or entries may act: not while it moves out, and once a frame,
+    // so that a quick double tap, whose presses come within one frame, acts once.
+    bool acceptsPress();
+
   private:
     void buildBackground(engine::Size size);
     void removeBackground();
@@ -87,4 +93,5 @@ class BaseAlert : public BaseNode, public LocalizationChanging, public WalkerAle
     bool buttonPressed_ = false;
     bool inProgress_ = false;
     bool leaving_ = false;
+    uint64_t pressFrame_ = std::numeric_limits<uint64_t>::max();
 };

@@ -221,7 +221,7 @@ void RubyAdAlert::continueForRuby() {
 }
 
 void RubyAdAlert::call(const Callback& callback) {
-    if (callback && !closed)
+    if (callback && !closed && acceptsPress())
         callback(this);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/plugins/AnalyticsPlugin.h"
 #include "game/app/ActionAlert.h"
 #include "game/app/BaseButton.h"
 #include "game/app/MoneyManager.h"
@@ -7,6 +8,7 @@
 #include "game/play/HintButton.h"
 #include "game/play/HintManager.h"
 #include "game/progress/LivesManager.h"
+#include "game/progress/RubyAdAlert.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
 
 namespace {
@@ -54,6 +56,29 @@ TEST_F(DoublePressTest, ADoubleTapOnAHintForRubiesBuysOne) {
     tap(entryOf(menu, ActionType::wordHintForRuby));
     EXPECT_EQ(HintManager::getInstance()->count(HintType::word), before + 2);
     EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), 0);
+}
+
+TEST_F(DoublePressTest, ADoubleTapOnTheVideoButtonOfALostLevelAsksForOneVideo) {
+    enterLevel(4);
+    pressOk();
+    tasks_[0]->reporting = {GameResult::wordCountLack};
+    spellInColumn(2, "cat");
+    scene_->enterWordIfPossible();
+    advance(scene_->getMaxFallDuration() + 0.8f);
+    auto* offer = dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
+    ASSERT_NE(offer, nullptr);
+    // The stand-in networks load their videos on the shared clock.
+    clock_->advanceSeconds(2);
+    step(0);
+    ASSERT_TRUE(offer->getAdButton()->isVisible());
+    engine::AnalyticsPlugin::instance().clearRecords();
+    doubleTap(centreOf(offer->getAdButton()));
+    int asked = 0;
+    for (const auto& record : engine::AnalyticsPlugin::instance().records())
+        asked += record.type == engine::AnalyticsRecord::Type::Event && record.category == "WatchAd";
+    EXPECT_EQ(asked, 1);
+    clock_->advanceSeconds(60);
+    advance(1);
 }
 
 // The second press of a double tap on "Try again" comes that many frames after the first (up to 0.1 s).
