@@ -150,7 +150,8 @@ engine::MenuItem* ActionAlert::createMenuItem(ActionType action) {
 
 void ActionAlert::actionPressed(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::MenuItem*>(sender);
-    if (!item)
+    // Menus that stay open (the hints for rubies) act again on a later press only.
+    if (!item || !acceptsPress())
         return;
     SoundManager::getInstance()->playSound(SoundType::actionItemTouch);
     if (actionCallback)

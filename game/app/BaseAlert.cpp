@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Director.h"
 #include "engine/platform/Random.h"
 #include "game/app/AnimationUtils.h"
 #include "game/app/BaseButton.h"
@@ -158,8 +159,16 @@ void BaseAlert::animationFinished(bool appeared) {
         popButton(okButton_);
 }
 
+bool BaseAlert::acceptsPress() {
+    const uint64_t frame = engine::Director::getInstance()->getFrameCount();
+    if (leaving_ || frame == pressFrame_)
+        return false;
+    pressFrame_ = frame;
+    return true;
+}
+
 void BaseAlert::okPressed() {
-    if (buttonPressed_)
+    if (buttonPressed_ || !acceptsPress())
         return;
     buttonPressed_ = true;
     if (okCallback)
@@ -169,7 +178,7 @@ void BaseAlert::okPressed() {
 }
 
 void BaseAlert::cancelPressed() {
-    if (buttonPressed_)
+    if (buttonPressed_ || !acceptsPress())
         return;
     buttonPressed_ = true;
     if (cancelCallback)

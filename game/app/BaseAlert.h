@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ class BaseAlert : public BaseNode, public LocalizationChanging, public WalkerAle
     virtual void close();
     // The hosting layer calls it at the end of each move; the buttons that are due pop up.
     virtual void animationFinished(bool appeared);
+    // The hosting layer calls it when the alert starts to move out: from then on its buttons take no press.
+    void movingOut() { leaving_ = true; }
     void setupLocalization() override {}
     void closeAlert() override;
     void continueForRuby() override {}
@@ -66,6 +70,11 @@ class BaseAlert : public BaseNode, public LocalizationChanging, public WalkerAle
     engine::LayerColor* getColorLayer() const { return colorLayer_; }
     const std::vector<engine::Sprite*>& getStrips() const { return strips_; }
 
+  protected:
+    // Whether a press on the alert's buttons or entries may act: not while it moves out, and once a frame,
+    // so that a quick double tap, whose presses come within one frame, acts once.
+    bool acceptsPress();
+
   private:
     void buildBackground(engine::Size size);
     void removeBackground();
@@ -83,4 +92,6 @@ class BaseAlert : public BaseNode, public LocalizationChanging, public WalkerAle
     bool cancelButtonDue_ = false;
     bool buttonPressed_ = false;
     bool inProgress_ = false;
+    bool leaving_ = false;
+    uint64_t pressFrame_ = std::numeric_limits<uint64_t>::max();
 };

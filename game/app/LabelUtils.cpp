@@ -18,6 +18,21 @@ engine::Label* labelCreateShadowed(const std::string& text, float size) {
     return label;
 }
 
+void labelFitWidth(engine::Label* label, float width) {
+    if (!label || width <= 0)
+        return;
+    const float wide = label->getContentSize().width;
+    if (wide <= width)
+        return;
+    // Text widths follow the size nearly in proportion; half-point steps take up what rounding leaves.
+    float size = label->getFontSize() * width / wide;
+    label->setFontSize(size);
+    while (label->getContentSize().width > width && size > 1) {
+        size -= 0.5f;
+        label->setFontSize(size);
+    }
+}
+
 engine::Label* lableCreateHomeTitleLabel() {
     engine::Label* label = NodeFactory::getInstance()->createLabel("", 50);
     labelEnableGameShadow(label);

@@ -10,6 +10,10 @@ void labelEnableGameShadow(engine::Label* label);
 // A game-font label styled for the game's usual look: shadow, centred, white.
 engine::Label* labelCreateShadowed(const std::string& text, float size);
 
+// Lowers the label's font size until its text is at most `width` points wide; a text that fits keeps its
+// size. The font size, unlike a scale, outlasts a button's press zoom.
+void labelFitWidth(engine::Label* label, float width);
+
 // The big title of the loading and home screens, empty: size 50, shadow, black outline, centred, white.
 engine::Label* lableCreateHomeTitleLabel();
 

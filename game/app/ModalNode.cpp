@@ -72,6 +72,8 @@ void ModalNode::animate(bool in, std::function<void()> callback) {
                                               })));
     alert->setInProgress(true);
     movingIn_ = in;
+    if (!in)
+        alert->movingOut();
 }
 
 void ModalNode::closeAnimated() {

@@ -1,5 +1,6 @@
 #include "game/app/NodeFactory.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Director.h"
@@ -89,6 +90,39 @@ engine::Sprite* NodeFactory::createSprite(TextureName name) {
     engine::Sprite* empty = engine::Sprite::create();
     empty->setAnchorPoint({0.5f, 0.5f});
     return empty;
+}
+
+engine::Node* NodeFactory::createStretchedSprite(TextureName name, engine::Size size, float border) {
+    engine::Node* node = engine::Node::create();
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setContentSize(size);
+    engine::Texture* shared = texture(name);
+    if (!shared)
+        return node;
+    const engine::Size art = createSprite(name)->getContentSize();
+    const float b = std::min({border, art.width / 2, art.height / 2, size.width / 2, size.height / 2});
+    // Source bands run down the picture (texture rows start at the top); target bands run up the node.
+    const float sourceX[] = {0, b, art.width - b, art.width};
+    const float targetX[] = {0, b, size.width - b, size.width};
+    const float sourceY[] = {0, b, art.height - b, art.height};
+    const float targetY[] = {size.height, size.height - b, b, 0};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            const engine::Rect source(sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
+                                      sourceY[row + 1] - sourceY[row]);
+            const engine::Size target(targetX[column + 1] - targetX[column], targetY[row] - targetY[row + 1]);
+            if (source.size.width <= 0 || source.size.height <= 0 || target.width <= 0 || target.height <= 0)
+                continue;
+            engine::Sprite* piece =
+                engine::Sprite::createWithSpriteFrame(engine::SpriteFrame::create(shared, source));
+            piece->setAnchorPoint({0, 0});
+            piece->setPosition(targetX[column], targetY[row + 1]);
+            piece->setScaleX(target.width / source.size.width);
+            piece->setScaleY(target.height / source.size.height);
+            node->addChild(piece);
+        }
+    }
+    return node;
 }
 
 engine::Label* NodeFactory::createLabel(const std::string& text, float size) {

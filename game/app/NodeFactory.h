@@ -31,6 +31,9 @@ class NodeFactory {
     // A sprite on the picture's shared texture. A picture that cannot be loaded gives an empty sprite of
     // size zero (reported once as an impossible error).
     engine::Sprite* createSprite(TextureName name);
+    // The picture stretched to the size, its borders of `border` points drawn unstretched (at most half
+    // the picture or the size): a node of that size, anchored at its centre, holding nine sprites.
+    engine::Node* createStretchedSprite(TextureName name, engine::Size size, float border);
     // A label of the text in the game font at that point size, no wrapping, left and top aligned.
     engine::Label* createLabel(const std::string& text, float size);
     // A button whose normal and disabled images are the picture.

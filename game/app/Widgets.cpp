@@ -102,45 +102,74 @@ InfoBubbleNode* InfoBubbleNode::create() {
 bool InfoBubbleNode::init() {
     if (!BaseNode::init())
         return false;
-    setBackground(TextureName::infoBubble);
-    const engine::Size size = getBackgroundSpriteSize();
     arrowSprite_ = NodeFactory::getInstance()->createSprite(TextureName::infoBubbleArrow);
-    arrowSprite_->setPosition(0, POS::SHADOW_OFFSET / 2 - size.height / 2);
     addChild(arrowSprite_, 0);
     textLabel_ = NodeFactory::getInstance()->createLabel("", 12);
-    textLabel_->setDimensions(0.9f * size.width, 0);
-    textLabel_->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
-    textLabel_->setAnchorPoint({0.5f, 1});
-    textLabel_->setPosition(-POS::SHADOW_OFFSET, size.height / 2 - 6);
+    textLabel_->setAlignment(engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    textLabel_->setAnchorPoint({0.5f, 0.5f});
     textLabel_->setTextColor(engine::Color4B(20, 116, 213, 255));
     addChild(textLabel_, 0);
+    layout();
     return true;
 }
 
 void InfoBubbleNode::setText(const std::string& text) {
     textLabel_->setString(text);
+    layout();
+    place();
+}
+
+void InfoBubbleNode::layout() {
+    // The picture's white face lies 1 point inside its left and top edges and 3 inside the others (its
+    // shadow); the text keeps kPadding around it on that face.
+    constexpr float kPadding = 5;
+    constexpr float kFaceInset = 4;
+    constexpr float kCornerBorder = 12;
+    const engine::Size picture =
+        NodeFactory::getInstance()->createSprite(TextureName::infoBubble)->getContentSize();
+    const float widest = 0.9f * picture.width;
+    textLabel_->setDimensions(0, 0);
+    if (textLabel_->getContentSize().width > widest)
+        textLabel_->setDimensions(widest, 0);
+    const engine::Size text = textLabel_->getContentSize();
+    size_ = engine::Size(std::max(text.width + 2 * kPadding + kFaceInset, 2 * kCornerBorder),
+                         std::max(text.height + 2 * kPadding + kFaceInset, 2 * kCornerBorder));
+    if (background_)
+        background_->removeFromParent(true);
+    background_ =
+        NodeFactory::getInstance()->createStretchedSprite(TextureName::infoBubble, size_, kCornerBorder);
+    addChild(background_, kBackgroundZOrder);
+    const float faceShift = kFaceInset / 2 - 1;
+    textLabel_->setPosition(-faceShift, faceShift);
+    arrowSprite_->setPosition(0, POS::SHADOW_OFFSET / 2 - size_.height / 2);
 }
 
 void InfoBubbleNode::addToNode(engine::Node* node) {
     if (!node)
         return;
-    const engine::Size size = node->getContentSize();
-    setPosition(size.width / 2, size.height + getBackgroundSpriteSize().height * 0.3f);
     node->addChild(this, 0);
+    place();
+}
+
+void InfoBubbleNode::place() {
+    engine::Node* parent = getParent();
+    if (!parent)
+        return;
+    const engine::Size size = parent->getContentSize();
+    setPosition(size.width / 2, size.height + size_.height * 0.3f);
+    arrowSprite_->setPositionX(0);
+    if (!isRunning())
+        return;
+    const engine::Vec2 world = parent->convertToWorldSpace(getPosition());
+    const float x = bubbleCentreXInSafeArea(world.x, size_.width, BaseScene::safeArea);
+    const float dx = x - world.x;
+    setPositionX(getPositionX() + dx);
+    arrowSprite_->setPositionX(-dx);
 }
 
 void InfoBubbleNode::onEnter() {
     BaseNode::onEnter();
-    engine::Node* parent = getParent();
-    if (!parent)
-        return;
-    const engine::Vec2 world = parent->convertToWorldSpace(getPosition());
-    const float x = bubbleCentreXInSafeArea(world.x, getBackgroundSpriteSize().width, BaseScene::safeArea);
-    if (x == world.x)
-        return;
-    const float dx = x - world.x;
-    setPositionX(getPositionX() + dx);
-    arrowSprite_->setPositionX(arrowSprite_->getPositionX() - dx);
+    place();
 }
 
 HealthPointNode* HealthPointNode::create() {

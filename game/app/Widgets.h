@@ -48,8 +48,8 @@ class CounterNode : public BaseNode {
     std::vector<DigitCounterNode*> digits_;  // children
 };
 
-// A speech bubble above a node that shifts itself sideways into the safe area, its arrow staying on the
-// spot it points at.
+// A speech bubble above a node, sized to its text, that shifts itself sideways into the safe area, its arrow
+// staying on the spot it points at.
 class InfoBubbleNode : public BaseNode {
   public:
     static InfoBubbleNode* create();
@@ -58,12 +58,18 @@ class InfoBubbleNode : public BaseNode {
     void setText(const std::string& text);
     // Places the bubble above the node and adds it there.
     void addToNode(engine::Node* node);
+    engine::Size getBubbleSize() const { return size_; }
     engine::Sprite* getArrowSprite() const { return arrowSprite_; }
     engine::Label* getTextLabel() const { return textLabel_; }
 
   private:
-    engine::Sprite* arrowSprite_ = nullptr;  // children
+    void layout();
+    void place();
+
+    engine::Node* background_ = nullptr;  // children
+    engine::Sprite* arrowSprite_ = nullptr;
     engine::Label* textLabel_ = nullptr;
+    engine::Size size_;
 };
 
 // The health bar of bosses, monsters, squids and the character.

@@ -27,6 +27,8 @@ constexpr int kBoardZOrder = 950;
 const engine::Color4B kBoardColor(76, 128, 190, 255);
 const engine::Color4B kGridColor(72, 109, 160, 255);
 const engine::Color4B kFrameColor(221, 175, 40, 255);
+// Above the floor tiles (0), under the board's objects (100).
+constexpr int kBoardFrameZOrder = 50;
 const engine::Color4B kWordColor(82, 49, 24, 255);
 
 MovableButton* makeMovableButton(TextureName texture, const GameSceneLayout::Movable& place) {
@@ -214,10 +216,16 @@ void GameScene::setupGameFieldNode() {
         line->drawLine({-halfWidth, y}, {halfWidth, y}, grid);
         gameFieldNode->addChild(line, -190);
     }
+    // Four strips round the board, over the floor tiles, whose pictures reach past their cells.
     auto* frame = engine::DrawNode::create();
-    frame->drawSolidRect({-halfWidth - 2, -halfHeight - 2}, {halfWidth + 2, halfHeight + 2},
-                         engine::Color4F(kFrameColor));
-    gameFieldNode->addChild(frame, -210);
+    const engine::Color4F frameColor(kFrameColor);
+    const float w = halfWidth + 2;
+    const float h = halfHeight + 2;
+    frame->drawSolidRect({-w, -h}, {w, -halfHeight}, frameColor);
+    frame->drawSolidRect({-w, halfHeight}, {w, h}, frameColor);
+    frame->drawSolidRect({-w, -halfHeight}, {-halfWidth, halfHeight}, frameColor);
+    frame->drawSolidRect({halfWidth, -halfHeight}, {w, halfHeight}, frameColor);
+    gameFieldNode->addChild(frame, kBoardFrameZOrder);
 }
 
 void GameScene::setupWordNodes() {

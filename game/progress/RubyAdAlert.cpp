@@ -24,6 +24,8 @@ constexpr float kBorder = POS::BORDER_OFFSET;
 constexpr float kShadow = POS::SHADOW_OFFSET;
 // The height between the title and the picture of a failed level, around the reasons' line.
 constexpr float kFailureRoom = 24;
+// How far a long rubies-button title keeps from the button's round left end.
+constexpr float kTitleEndRoom = 12;
 
 bool failed(RubyAdAlertType type) {
     return type == RubyAdAlertType::levelFailed;
@@ -132,9 +134,9 @@ void RubyAdAlert::setType(RubyAdAlertType value) {
     rubyButton->setTitleText(rubyAdAlertTypeRubyButtonTitle(type));
     priceLabel->setString(std::to_string(rubyAdAlertTypeRubyPrice(type)));
 
-    auto* centre = NodeFactory::getInstance()->createSprite(rubyAdAlertTypeCenterTextureName(type));
-    centre->setPosition({kWidth / 2, 90});
-    addChild(centre, 1000);
+    centrePicture = NodeFactory::getInstance()->createSprite(rubyAdAlertTypeCenterTextureName(type));
+    centrePicture->setPosition({kWidth / 2, 90});
+    addChild(centrePicture, 1000);
 
     if (failed(type)) {
         EquipmentManager* equipment = EquipmentManager::getInstance();
@@ -154,7 +156,7 @@ void RubyAdAlert::setType(RubyAdAlertType value) {
         LivesManager::getInstance()->addListener(this);
         listeningLives = true;
         auto* zero = labelCreateShadowed("0", 26);
-        zero->setPosition(centre->getPosition());
+        zero->setPosition(centrePicture->getPosition());
         addChild(zero, 1010);
         infoLabel->setString(TimeUtils::minSecString(LivesManager::getInstance()->getTime()));
     }
@@ -169,6 +171,8 @@ void RubyAdAlert::setType(RubyAdAlertType value) {
         title->setAnchorPoint({1, 0.5f});
         title->setHorizontalAlignment(engine::TextHAlignment::Right);
         title->setPosition({size.width - 30, size.height / 2});
+        // Between the button's round left end and the price.
+        labelFitWidth(title, size.width - 30 - kTitleEndRoom);
     }
     refreshAdButton();
     adBubble->setText(rubyAdAlertTypeAdInfo(type));
@@ -217,7 +221,7 @@ void RubyAdAlert::continueForRuby() {
 }
 
 void RubyAdAlert::call(const Callback& callback) {
-    if (callback && !closed)
+    if (callback && !closed && acceptsPress())
         callback(this);
 }
 

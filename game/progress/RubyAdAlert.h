@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/MoneyAlert.h"
 #include "game/progress/LivesManagerListener.h"
 #include "game/words/services/AdManagerListener.h"
@@ -47,6 +48,8 @@ class RubyAdAlert : public MoneyAlert, public AdManagerListener, public LivesMan
     BaseButton* getRubyButton() const { return rubyButton; }
     BaseButton* getAdButton() const { return adButton; }
     BaseButton* getSetBonusButton() const { return setBonusButton; }
+    InfoBubbleNode* getAdBubble() const { return adBubble; }
+    engine::Sprite* getCentrePicture() const { return centrePicture; }
     engine::Label* getInfoLabel() const { return infoLabel; }
     engine::Label* getPriceLabel() const { return priceLabel; }
     engine::Label* getFailureLabel() const { return failureLabel; }
@@ -74,6 +77,7 @@ class RubyAdAlert : public MoneyAlert, public AdManagerListener, public LivesMan
     BaseButton* adButton = nullptr;
     InfoBubbleNode* adBubble = nullptr;
     BaseButton* setBonusButton = nullptr;
+    engine::Sprite* centrePicture = nullptr;
     bool typed = false;
     bool listeningLives = false;
     bool closed = false;

@@ -13,6 +13,7 @@
 #include "engine/render/PngCodec.h"
 #include "engine/render/gl/EglOffscreenContext.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/Node.h"
 
 namespace game_testing {
 
@@ -60,6 +61,41 @@ inline int pointsUnlike(const engine::Image& frame, engine::Vec2 centre, float s
             count += colourDifference(designPixel(frame, centre.x + dx, centre.y + dy), colour) > 60;
     }
     return count;
+}
+
+// The node's bounding box in world points (for nodes that are neither rotated nor flipped).
+inline engine::Rect worldBox(const engine::Node* node) {
+    const engine::Rect box = node->getBoundingBox();
+    const engine::Node* parent = node->getParent();
+    if (!parent)
+        return box;
+    const engine::Vec2 low = parent->convertToWorldSpace(box.origin);
+    const engine::Vec2 high = parent->convertToWorldSpace({box.maxX(), box.maxY()});
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+// The smallest rectangle, in design points, holding every pixel where the two frames differ by more than a
+// faint shade; empty when they match.
+inline engine::Rect changedRect(const engine::Image& a, const engine::Image& b) {
+    int left = a.width, right = -1, top = a.height, bottom = -1;
+    for (int row = 0; row < a.height; ++row) {
+        for (int px = 0; px < a.width; ++px) {
+            const size_t at = (static_cast<size_t>(row) * a.width + px) * 4;
+            const engine::Color4B ca{a.rgba[at], a.rgba[at + 1], a.rgba[at + 2], a.rgba[at + 3]};
+            const engine::Color4B cb{b.rgba[at], b.rgba[at + 1], b.rgba[at + 2], b.rgba[at + 3]};
+            if (colourDifference(ca, cb) <= 30)
+                continue;
+            left = std::min(left, px);
+            right = std::max(right, px);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    }
+    if (right < 0)
+        return {};
+    // Two pixels a point, rows counted down from the top.
+    return engine::Rect(left / 2.0f, (a.height - 1 - bottom) / 2.0f, (right - left + 1) / 2.0f,
+                        (bottom - top + 1) / 2.0f);
 }
 
 }  // namespace game_testing

@@ -125,6 +125,26 @@ TEST_F(AlertsTest, AlertSlidesInAndOutOnItsLayer) {
     EXPECT_EQ(scene->openModalCount(), 0u);
 }
 
+TEST_F(AlertsTest, AnAlertClosedByATapOutsideTakesNoPressWhileItLeaves) {
+    TextAlert* alert = TextAlert::create();
+    alert->setTitleAndText("Title", "A short text");
+    alert->showOkButton(false);
+    int answered = 0;
+    alert->okCallback = [&](BaseAlert* shown) {
+        ++answered;
+        shown->close();
+    };
+    scene->showModally(alert, true, nullptr);
+    advance(0.8f);
+    BaseButton* ok = alert->getOkButton();
+    ASSERT_TRUE(ok->isVisible());
+    tap({5, 5});
+    step(1.0f / 60);
+    const engine::Size size = ok->getContentSize();
+    tap(ok->convertToWorldSpace({size.width / 2, size.height / 2}));
+    EXPECT_EQ(answered, 0);
+}
+
 TEST_F(AlertsTest, LayerWithoutCloseOnTouchKeepsTheAlertAndSwallowsTouches) {
     scene->listenForTouches();
     tap({5, 5});

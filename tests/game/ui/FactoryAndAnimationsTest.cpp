@@ -85,6 +85,29 @@ TEST_F(FactoryTest, AMissingPictureGivesAnEmptySpriteAndOneReport) {
     step(0.1f);
 }
 
+TEST_F(FactoryTest, AStretchedPictureKeepsItsBordersAndFillsTheSize) {
+    // The 150 x 60 bubble face drawn 90 x 30 with 12-point borders.
+    engine::Node* bubble =
+        NodeFactory::getInstance()->createStretchedSprite(TextureName::infoBubble, {90, 30}, 12);
+    EXPECT_EQ(bubble->getContentSize(), engine::Size(90, 30));
+    ASSERT_EQ(bubble->getChildren().size(), 9u);
+    float area = 0;
+    std::set<std::pair<float, float>> corners;
+    for (engine::Node* piece : bubble->getChildren()) {
+        const engine::Rect box = piece->getBoundingBox();
+        area += box.size.width * box.size.height;
+        EXPECT_GE(box.minX(), 0);
+        EXPECT_LE(box.maxX(), 90);
+        EXPECT_GE(box.minY(), 0);
+        EXPECT_LE(box.maxY(), 30);
+        if (piece->getScaleX() == 1 && piece->getScaleY() == 1)
+            corners.insert({box.minX(), box.minY()});
+    }
+    EXPECT_FLOAT_EQ(area, 90 * 30) << "the pieces tile the size";
+    EXPECT_EQ(corners, (std::set<std::pair<float, float>>{{0, 0}, {78, 0}, {0, 18}, {78, 18}}))
+        << "the four corners drawn as they are";
+}
+
 TEST_F(FactoryTest, LabelsAreInTheGameFont) {
     engine::Label* label = NodeFactory::getInstance()->createLabel("Quill", 18);
     EXPECT_EQ(label->getString(), "Quill");
@@ -92,6 +115,17 @@ TEST_F(FactoryTest, LabelsAreInTheGameFont) {
     EXPECT_EQ(label->getDimensions(), engine::Size());
     EXPECT_GT(label->getContentSize().width, 0);
     EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::Left);
+}
+
+TEST_F(FactoryTest, AFittedLabelShrinksItsFontUntilItFits) {
+    engine::Label* label = labelCreateShadowed("Refill every life", 14);
+    const float wide = label->getContentSize().width;
+    labelFitWidth(label, wide + 1);
+    EXPECT_FLOAT_EQ(label->getFontSize(), 14) << "a text that fits keeps its size";
+    labelFitWidth(label, wide / 2);
+    EXPECT_LE(label->getContentSize().width, wide / 2);
+    EXPECT_GT(label->getContentSize().width, wide / 2 - 6) << "no smaller than it needs";
+    EXPECT_FLOAT_EQ(label->getScale(), 1);
 }
 
 class AnimationsTest : public UiTest {

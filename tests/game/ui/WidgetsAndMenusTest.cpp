@@ -110,12 +110,12 @@ TEST_F(WidgetsTest, BubblesShiftIntoTheSafeAreaAndKeepTheirArrowOnTheSpot) {
     scene->addChild(nearLeft);
     InfoBubbleNode* bubble = InfoBubbleNode::create();
     bubble->setText("Hello");
-    const float width = bubble->getBackgroundSpriteSize().width;
+    const float width = bubble->getBubbleSize().width;
     ASSERT_GT(width, 20);
     bubble->addToNode(nearLeft);
     EXPECT_FLOAT_EQ(bubble->getPositionX(), 5 + width / 2);  // its left edge 5 points inside
     EXPECT_FLOAT_EQ(bubble->getArrowSprite()->getPositionX(), -(5 + width / 2 - 10));
-    EXPECT_FLOAT_EQ(bubble->getPositionY(), 20 + bubble->getBackgroundSpriteSize().height * 0.3f);
+    EXPECT_FLOAT_EQ(bubble->getPositionY(), 20 + bubble->getBubbleSize().height * 0.3f);
 
     engine::Node* middle = engine::Node::create();
     middle->setContentSize({20, 20});
@@ -315,6 +315,29 @@ TEST_F(MenuTest, PressesReportTheirEntryAndChangeActionSwapsInPlace) {
     }
     EXPECT_NEAR(largest, 1.1f, 0.01);
     EXPECT_EQ(item->getNormalImage()->getScale(), 1);
+}
+
+TEST_F(MenuTest, OnePressAFrameAndNoneWhileTheMenuLeaves) {
+    ActionAlert* alert = showMenu({ActionType::soundOn, ActionType::rateApp});
+    const engine::Vec2 first = entryCentre(alert, 0);
+    for (int press = 0; press < 2; ++press) {
+        director().injectTouchBegan(1, first);
+        director().injectTouchEnded(1, first);
+    }
+    step(0);
+    EXPECT_EQ(pressed, (std::vector<int>{10})) << "a double tap within a frame";
+    step(1.0f / 60);
+    press(alert, 0);
+    EXPECT_EQ(pressed, (std::vector<int>{10, 10})) << "a press in a later frame";
+
+    engine::RefPtr<ActionAlert> keep(alert);
+    alert->close();
+    for (int frame = 0; frame < 10; ++frame) {
+        step(1.0f / 60);
+        press(alert, 0);
+        tap(first);
+    }
+    EXPECT_EQ(pressed, (std::vector<int>{10, 10})) << "the leaving menu takes no press";
 }
 
 TEST_F(MenuTest, EntriesShrinkWhilePressed) {

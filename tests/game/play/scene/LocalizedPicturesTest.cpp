@@ -8,10 +8,12 @@
 #include "engine/plugins/SimulatedVideoNetwork.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/text/FontFace.h"
+#include "game/app/BaseButton.h"
 #include "game/app/Constants.h"
 #include "game/app/NodeTag.h"
 #include "game/app/TextFormat.h"
 #include "game/app/TipNodes.h"
+#include "game/app/Widgets.h"
 #include "game/play/GamePlayTipsManager.h"
 #include "game/play/GameResult.h"
 #include "game/progress/RubyAdAlert.h"
@@ -84,10 +86,10 @@ class LocalizedPicturesTest : public game_testing::LevelPicturesTest<scene_testi
         auto* tip = holder ? dynamic_cast<TextTipNode*>(holder->getTip()) : nullptr;
         return tip ? tip->getTextLabel()->getString() : "";
     }
-    void capture(const std::string& scene) {
+    engine::Image capture(const std::string& scene) {
         step(0);
-        game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR,
-                                "texts_" + languageCode(GetParam().language) + "_" + scene + ".png");
+        return game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR,
+                                       "texts_" + languageCode(GetParam().language) + "_" + scene + ".png");
     }
 };
 
@@ -132,6 +134,38 @@ TEST_P(LocalizedPicturesTest, LostLevelWithTwoReasons) {
     EXPECT_EQ(alert->getFailureLabel()->getStringNumLines(), 2u);
     EXPECT_LT(alert->getFailureLabel()->getScale(), 1);
     capture("lost_level");
+}
+
+TEST_P(LocalizedPicturesTest, LostLevelWithTheVideoButton) {
+    enterWithTaskTexts();
+    pressOk();
+    closeTip();
+    tasks_[0]->reporting = {GameResult::wordCountLack};
+    spellInColumn(2, "cat");
+    scene_->enterWordIfPossible();
+    advance(scene_->getMaxFallDuration() + 0.6f + 0.6f);
+    // The stand-in networks load their videos on the shared clock.
+    clock_->advanceSeconds(2);
+    advance(0.5f);
+    auto* alert = dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
+    ASSERT_NE(alert, nullptr);
+    ASSERT_TRUE(alert->getAdButton()->isVisible());
+    const engine::Image frame = capture("lost_level_video");
+    alert->getAdBubble()->setVisible(false);
+    step(0);
+    const engine::Rect bubble = game_testing::changedRect(frame, gl_->readFrame());
+
+    // The bubble is drawn around its text, above its button, clear of the reason and the character's face.
+    const engine::Size text = alert->getAdBubble()->getTextLabel()->getContentSize();
+    ASSERT_GT(bubble.size.width, text.width);
+    EXPECT_LT(bubble.size.width, text.width + 24);
+    EXPECT_LT(bubble.size.height, text.height + 24 + 8) << "with its arrow";
+    const engine::Rect button = game_testing::worldBox(alert->getAdButton());
+    EXPECT_GT(bubble.minY(), button.midY()) << "its arrow's tip on the button's upper half";
+    EXPECT_LT(bubble.minY(), button.maxY());
+    EXPECT_TRUE(bubble.containsPoint({button.midX(), bubble.minY() + 1})) << "its arrow over the button";
+    EXPECT_FALSE(bubble.intersectsRect(game_testing::worldBox(alert->getCentrePicture())));
+    EXPECT_FALSE(bubble.intersectsRect(game_testing::worldBox(alert->getFailureLabel())));
 }
 
 TEST_P(LocalizedPicturesTest, SetBonusTip) {

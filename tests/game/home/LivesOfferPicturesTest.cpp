@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/plugins/SimulatedVideoNetwork.h"
+#include "engine/scene/AssetPaths.h"
+#include "engine/text/FontFace.h"
+#include "game/app/BaseButton.h"
+#include "game/app/Constants.h"
+#include "game/app/Widgets.h"
+#include "game/progress/LivesManager.h"
+#include "game/progress/RubyAdAlert.h"
+#include "game/words/services/AdManager.h"
+#include "tests/game/home/HomeTest.h"
+#include "tests/game/support/LevelPicturesTest.h"
+#include "tests/game/support/OffscreenPictures.h"
+
+namespace {
+
+// The home's offer of lives at 0 lives, with a video ready, in each interface language, drawn by the real
+// renderer at 640 x 960 pixels and kept as lives_offer_<code>.png in $QM_SCREENSHOT_DIR, or else in the
+// build tree's screenshots folder.
+class LivesOfferPicturesTest : public game_testing::LevelPicturesTest<home_testing::HomeSceneTest>,
+                               public testing::WithParamInterface<Language> {
+  protected:
+    void SetUp() override {
+        LevelPicturesTest::SetUp();
+        if (!gl_)
+            return;
+        // The stand-in networks live for the whole run: this test's steady clock starts after whatever an
+        // earlier one planned.
+        static int64_t runs = 0;
+        ++runs;
+        clock_ = std::make_shared<engine::ManualClockSource>(progress_testing::NOON_OF_DAY_200 * 1000,
+                                                             (1000 + 100000 * runs) * 1000);
+        engine::Clock::instance().setSource(clock_);
+        engine::FontLibrary::instance().setFallbackFonts({engine::resolveAssetPath(FONT::FALLBACK)});
+        LanguageManager::getInstance()->setLanguage(GetParam(), LanguagePart::app);
+    }
+    void TearDown() override {
+        engine::FontLibrary::instance().setFallbackFonts({});
+        LevelPicturesTest::TearDown();
+    }
+
+    // The offer over the home, its video button up.
+    RubyAdAlert* openOffer() {
+        quietArrivals();
+        while (LivesManager::getInstance()->canPlay())
+            LivesManager::getInstance()->loseLife();
+        openHome();
+        clock_->advanceSeconds(engine::SimulatedVideoNetwork::kVideoSeconds);
+        step(0);
+        if (!AdManager::getInstance()->isAvailableRewarded())
+            return nullptr;
+        home_->showAddLivesAlert();
+        advance(0.8f);
+        return shownAlert<RubyAdAlert>();
+    }
+    engine::Image capture() {
+        step(0);
+        return game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR,
+                                       "lives_offer_" + languageCode(GetParam()) + ".png");
+    }
+    // Where the frame changes when the node is hidden.
+    engine::Rect drawnRect(const engine::Image& frame, engine::Node* node) {
+        node->setVisible(false);
+        step(0);
+        const engine::Rect drawn = game_testing::changedRect(frame, gl_->readFrame());
+        node->setVisible(true);
+        return drawn;
+    }
+};
+
+TEST_P(LivesOfferPicturesTest, TheVideoBubbleAndTheRefillTitleStayInTheirPlaces) {
+    RubyAdAlert* offer = openOffer();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->getAdButton()->isVisible());
+    const engine::Image frame = capture();
+
+    // The bubble is drawn around its text above its button, clear of the heart.
+    const engine::Rect bubble = drawnRect(frame, offer->getAdBubble());
+    const engine::Size text = offer->getAdBubble()->getTextLabel()->getContentSize();
+    ASSERT_GT(bubble.size.width, text.width);
+    EXPECT_LT(bubble.size.width, text.width + 24);
+    EXPECT_LT(bubble.size.height, text.height + 24 + 8) << "with its arrow";
+    const engine::Rect button = game_testing::worldBox(offer->getAdButton());
+    EXPECT_GT(bubble.minY(), button.midY());
+    EXPECT_FALSE(bubble.intersectsRect(game_testing::worldBox(offer->getCentrePicture())));
+
+    // The refill title is drawn on its button, inside its round left end and clear of the price.
+    BaseButton* refill = offer->getRubyButton();
+    const engine::Rect title = drawnRect(frame, refill->getTitleLabel());
+    const engine::Rect price = drawnRect(frame, offer->getPriceLabel()->getParent());
+    const engine::Rect face = game_testing::worldBox(refill);
+    EXPECT_GE(title.minX(), face.minX() + 10) << refill->getTitleText();
+    EXPECT_LE(title.maxX(), price.minX() + 2) << refill->getTitleText();
+    EXPECT_GE(title.minY(), face.minY());
+    EXPECT_LE(title.maxY(), face.maxY());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LivesOfferPicturesTest,
+                         testing::Values(Language::ru, Language::en, Language::es, Language::pt, Language::fr,
+                                         Language::de),
+                         [](const testing::TestParamInfo<Language>& info) {
+                             return languageCode(info.param);
+                         });
+
+}  // namespace
