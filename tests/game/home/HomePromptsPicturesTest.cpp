@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/scene/AssetPaths.h"
-#include "engine/text/FontFace.h"
 #include "game/app/Constants.h"
 #include "game/app/ModalNode.h"
 #include "game/app/MoneyNode.h"
@@ -112,13 +110,6 @@ TEST_F(HomePromptsPicturesTest, DailyQuestsShowFourWholeRowsInEnglishAndRussian)
         const char* picture;
         const char* bosses;
     };
-    // The game's fallback face draws the letters the title font lacks, as the loading scene sets it up.
-    struct FallbackFonts {
-        FallbackFonts() {
-            engine::FontLibrary::instance().setFallbackFonts({engine::resolveAssetPath(FONT::FALLBACK)});
-        }
-        ~FallbackFonts() { engine::FontLibrary::instance().setFallbackFonts({}); }
-    } fonts;
     const engine::Color4B alertBlue{20, 116, 213, 255};
     DailyQuestManager::getInstance()->updateQuest(DailyQuestType::defeatBosses);
     for (const Language& each : {Language{::Language::en, "daily_quests_en.png", "Defeat 2 bosses"},

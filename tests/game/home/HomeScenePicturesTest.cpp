@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/AssetPaths.h"
-#include "engine/text/FontFace.h"
 #include "game/app/ActionAlert.h"
 #include "game/app/BaseButton.h"
 #include "game/app/Constants.h"
@@ -30,32 +28,14 @@ namespace {
 // The home screen itself drawn by the real renderer at 640 x 960 pixels (two a point), with what it opens.
 class HomeScenePicturesTest : public game_testing::LevelPicturesTest<home_testing::HomeSceneTest> {
   protected:
-    // The fallback face for the letters the game font lacks, as the loading scene sets it.
-    void SetUp() override {
-        LevelPicturesTest::SetUp();
-        engine::FontLibrary::instance().setFallbackFonts({engine::resolveAssetPath(FONT::FALLBACK)});
-    }
-    void TearDown() override {
-        engine::FontLibrary::instance().setFallbackFonts({});
-        LevelPicturesTest::TearDown();
-    }
     engine::Image capture(const std::string& name) {
         step(0);
         return game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR, name);
-    }
-    // The frame as drawn now, not kept.
-    engine::Image drawnFrame() {
-        step(0);
-        return gl_->readFrame();
     }
     static engine::Color4B pixel(const engine::Image& frame, engine::Vec2 point) {
         return game_testing::designPixel(frame, point.x, point.y);
     }
     // The frame as it is drawn now, kept nowhere.
-    engine::Image frameNow() {
-        step(0);
-        return gl_->readFrame();
-    }
     // Each control drawn at its place: its centre unlike the sky beside the left or right edge.
     void expectControlsDrawn(const engine::Image& frame, engine::Color4B sky) {
         for (MovableButton* button : {home_->getSettingsButton(), home_->getDailyQuestButton(),
@@ -140,17 +120,6 @@ TEST_F(HomeScenePicturesTest, TheSettingsMenuWithoutThePrivacyEntryWhenItsAddres
     EXPECT_TRUE(box.containsPoint({160, 240})) << "the menu stands in the middle";
 }
 
-// The pixels a node draws: those where the frame with it differs from the frame without it.
-std::vector<bool> drawnBy(const engine::Image& with, const engine::Image& without) {
-    std::vector<bool> drawn(static_cast<size_t>(with.width) * with.height);
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        const uint8_t* a = &with.rgba[i * 4];
-        const uint8_t* b = &without.rgba[i * 4];
-        drawn[i] = game_testing::colourDifference({a[0], a[1], a[2], a[3]}, {b[0], b[1], b[2], b[3]}) > 30;
-    }
-    return drawn;
-}
-
 // The least vertical distance in pixels from a pixel of the upper picture down to one of the lower, over
 // the columns where both draw; negative where the lower one reaches above the upper.
 int verticalGap(const std::vector<bool>& upper, const std::vector<bool>& lower, int width) {
@@ -193,7 +162,8 @@ TEST_F(HomeScenePicturesTest, TheSpeechBubbleStaysClearOfTheTitle) {
         const engine::Image neither = drawnFrame();
         title->setVisible(true);
         const engine::Image titleOnly = drawnFrame();
-        const int gap = verticalGap(drawnBy(titleOnly, neither), drawnBy(bubbleOnly, neither), neither.width);
+        const int gap = verticalGap(game_testing::changedPixels(titleOnly, neither),
+                                    game_testing::changedPixels(bubbleOnly, neither), neither.width);
         EXPECT_GE(gap, 4) << "pixels between the title and the bubble below it";
     }
 }
@@ -272,7 +242,7 @@ class HomePanelsPicturesTest : public HomeScenePicturesTest, public ::testing::W
     // The frame drawn with the node hidden.
     engine::Image frameWithout(engine::Node* node) {
         node->setVisible(false);
-        engine::Image frame = frameNow();
+        engine::Image frame = drawnFrame();
         node->setVisible(true);
         return frame;
     }

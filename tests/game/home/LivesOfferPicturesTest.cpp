@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/plugins/SimulatedVideoNetwork.h"
-#include "engine/scene/AssetPaths.h"
-#include "engine/text/FontFace.h"
 #include "game/app/BaseButton.h"
 #include "game/app/Constants.h"
 #include "game/app/Widgets.h"
@@ -34,12 +32,7 @@ class LivesOfferPicturesTest : public game_testing::LevelPicturesTest<home_testi
         clock_ = std::make_shared<engine::ManualClockSource>(progress_testing::NOON_OF_DAY_200 * 1000,
                                                              (1000 + 100000 * runs) * 1000);
         engine::Clock::instance().setSource(clock_);
-        engine::FontLibrary::instance().setFallbackFonts({engine::resolveAssetPath(FONT::FALLBACK)});
         LanguageManager::getInstance()->setLanguage(GetParam(), LanguagePart::app);
-    }
-    void TearDown() override {
-        engine::FontLibrary::instance().setFallbackFonts({});
-        LevelPicturesTest::TearDown();
     }
 
     // The offer over the home, its video button up.

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/plugins/SimulatedVideoNetwork.h"
-#include "engine/scene/AssetPaths.h"
-#include "engine/text/FontFace.h"
 #include "game/app/ActionAlert.h"
 #include "game/app/BaseButton.h"
 #include "game/app/Constants.h"
@@ -30,11 +28,6 @@ class VideoCoverPicturesTest : public game_testing::LevelPicturesTest<home_testi
         if (!gl_)
             return;
         LanguageManager::getInstance()->setLanguage(GetParam(), LanguagePart::app);
-        engine::FontLibrary::instance().setFallbackFonts({engine::resolveAssetPath(FONT::FALLBACK)});
-    }
-    void TearDown() override {
-        engine::FontLibrary::instance().setFallbackFonts({});
-        LevelPicturesTest::TearDown();
     }
     void passClock(double seconds) {
         clock_->advanceSeconds(seconds);

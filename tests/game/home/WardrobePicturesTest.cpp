@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/AssetPaths.h"
-#include "engine/text/FontFace.h"
 #include "game/app/BaseButton.h"
 #include "game/app/Constants.h"
 #include "game/app/MoneyManager.h"
@@ -40,11 +38,6 @@ struct Footprint {
     }
 };
 
-engine::Color4B pixelAt(const engine::Image& frame, size_t index) {
-    const uint8_t* p = &frame.rgba[index * 4];
-    return {p[0], p[1], p[2], 255};
-}
-
 // Relative luminance and the contrast ratio of two colours, as used for the legibility of text.
 double luminance(engine::Color4B colour) {
     const auto linear = [](uint8_t channel) {
@@ -68,11 +61,6 @@ class WardrobePicturesTest : public game_testing::LevelPicturesTest<home_testing
         if (!gl_)
             return;
         LanguageManager::getInstance()->setLanguage(GetParam(), LanguagePart::app);
-        engine::FontLibrary::instance().setFallbackFonts({engine::resolveAssetPath(FONT::FALLBACK)});
-    }
-    void TearDown() override {
-        engine::FontLibrary::instance().setFallbackFonts({});
-        LevelPicturesTest::TearDown();
     }
 
     engine::Image capture(const std::string& name) {
@@ -80,25 +68,20 @@ class WardrobePicturesTest : public game_testing::LevelPicturesTest<home_testing
         return game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR,
                                        name + "_" + languageCode(GetParam()) + ".png");
     }
-    engine::Image frame() {
-        step(0);
-        return gl_->readFrame();
-    }
 
     Footprint footprintOf(engine::Node* node) {
-        const engine::Image with = frame();
+        const engine::Image with = drawnFrame();
         node->setVisible(false);
-        const engine::Image without = frame();
+        const engine::Image without = drawnFrame();
         node->setVisible(true);
         Footprint drawn;
-        drawn.pixels.assign(static_cast<size_t>(with.width) * with.height, false);
+        drawn.pixels = game_testing::changedPixels(with, without);
         for (int row = 0; row < with.height; ++row) {
             for (int column = 0; column < with.width; ++column) {
                 const size_t at = static_cast<size_t>(row) * with.width + column;
-                const engine::Color4B shown = pixelAt(with, at);
-                if (game_testing::colourDifference(shown, pixelAt(without, at)) <= 30)
+                if (!drawn.pixels[at])
                     continue;
-                drawn.pixels[at] = true;
+                const engine::Color4B shown = game_testing::framePixel(with, at);
                 const float x = column / 2.0f;
                 const float y = (with.height - 1 - row) / 2.0f;
                 if (drawn.count++ == 0) {
@@ -122,7 +105,7 @@ class WardrobePicturesTest : public game_testing::LevelPicturesTest<home_testing
         const Footprint letters = footprintOf(label);
         EXPECT_GT(letters.count, 0);
         const engine::Color4B beside =
-            game_testing::designPixel(frame(), letters.left - 2, (letters.bottom + letters.top) / 2);
+            game_testing::designPixel(drawnFrame(), letters.left - 2, (letters.bottom + letters.top) / 2);
         return contrast(letters.brightest, beside);
     }
 

@@ -6,14 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
+#include "engine/scene/AssetPaths.h"
 #include "engine/scene/Texture.h"
+#include "engine/text/FontFace.h"
 #include "game/app/BaseScene.h"
+#include "game/app/Constants.h"
 #include "tests/game/support/OffscreenPictures.h"
 
 namespace game_testing {
 
 // A level fixture drawn by the real renderer at 640 x 960 pixels (two a point) into an offscreen GL context;
-// its tests are skipped where the machine has no GL.
+// its tests are skipped where the machine has no GL. The fallback face draws the letters the game font lacks,
+// as the loading scene sets it up.
 template <typename LevelTest>
 class LevelPicturesTest : public LevelTest {
   protected:
@@ -27,15 +31,22 @@ class LevelPicturesTest : public LevelTest {
         this->director().setDesignResolutionSize(320, 480, engine::ResolutionPolicy::FixedWidth);
         this->director().setContentScaleFactor(2);
         BaseScene::safeArea = engine::Rect(0, 0, 320, 480);
+        engine::FontLibrary::instance().setFallbackFonts({engine::resolveAssetPath(FONT::FALLBACK)});
     }
     void TearDown() override {
         if (!gl_)
             return;
+        engine::FontLibrary::instance().setFallbackFonts({});
         BaseScene::safeArea = engine::Rect();
         LevelTest::TearDown();
         engine::Texture::releaseRendererResources(*gl_);
     }
     engine::Renderer* renderer() override { return gl_.get(); }
+    // The frame as drawn now, not kept.
+    engine::Image drawnFrame() {
+        this->step(0);
+        return gl_->readFrame();
+    }
 
     std::unique_ptr<engine::EglOffscreenContext> context_;
     std::unique_ptr<engine::GlRenderer> gl_;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,16 +75,29 @@ inline engine::Rect worldBox(const engine::Node* node) {
     return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
+// The colour of a pixel counted from the frame's top left, row by row.
+inline engine::Color4B framePixel(const engine::Image& frame, size_t index) {
+    const uint8_t* p = &frame.rgba[index * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// The pixels where two frames of one size differ by more than a faint shade: what a node draws, when one
+// frame shows it and the other does not.
+inline std::vector<bool> changedPixels(const engine::Image& a, const engine::Image& b) {
+    std::vector<bool> changed(static_cast<size_t>(a.width) * a.height);
+    for (size_t i = 0; i < changed.size(); ++i)
+        changed[i] = colourDifference(framePixel(a, i), framePixel(b, i)) > 30;
+    return changed;
+}
+
 // The smallest rectangle, in design points, holding every pixel where the two frames differ by more than a
 // faint shade; empty when they match.
 inline engine::Rect changedRect(const engine::Image& a, const engine::Image& b) {
+    const std::vector<bool> changed = changedPixels(a, b);
     int left = a.width, right = -1, top = a.height, bottom = -1;
     for (int row = 0; row < a.height; ++row) {
         for (int px = 0; px < a.width; ++px) {
-            const size_t at = (static_cast<size_t>(row) * a.width + px) * 4;
-            const engine::Color4B ca{a.rgba[at], a.rgba[at + 1], a.rgba[at + 2], a.rgba[at + 3]};
-            const engine::Color4B cb{b.rgba[at], b.rgba[at + 1], b.rgba[at + 2], b.rgba[at + 3]};
-            if (colourDifference(ca, cb) <= 30)
+            if (!changed[static_cast<size_t>(row) * a.width + px])
                 continue;
             left = std::min(left, px);
             right = std::max(right, px);

@@ -6,8 +6,6 @@
 
 #include "engine/base/LetterCase.h"
 #include "engine/plugins/SimulatedVideoNetwork.h"
-#include "engine/scene/AssetPaths.h"
-#include "engine/text/FontFace.h"
 #include "game/app/BaseButton.h"
 #include "game/app/Constants.h"
 #include "game/app/NodeTag.h"
@@ -49,11 +47,6 @@ class LocalizedPicturesTest : public game_testing::LevelPicturesTest<scene_testi
                                    root_.file("localization/" + code + ".json"),
                                    std::filesystem::copy_options::overwrite_existing);
         LanguageManager::getInstance()->setLanguage(GetParam().language, LanguagePart::app);
-        engine::FontLibrary::instance().setFallbackFonts({engine::resolveAssetPath(FONT::FALLBACK)});
-    }
-    void TearDown() override {
-        engine::FontLibrary::instance().setFallbackFonts({});
-        LevelPicturesTest::TearDown();
     }
 
     // Level 4 with two tasks whose texts come from the language's file, its task alert still open.

@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/scene/AssetPaths.h"
-#include "engine/text/FontFace.h"
 #include "game/app/Constants.h"
 #include "game/app/NodeTag.h"
 #include "game/app/TipNodes.h"
@@ -35,17 +33,12 @@ class TilesPicturesTest : public game_testing::LevelPicturesTest<scene_testing::
         connectTaskClasses();
         const std::string code = languageCode(GetParam());
         const std::string built = QM_BUILT_ASSETS_DIR;
-        for (const std::string file : {"localization/" + code + ".json", "database/" + code + ".db"})
+        for (const std::string& file : {"localization/" + code + ".json", "database/" + code + ".db"})
             std::filesystem::copy_file(built + "/" + file, root_.file(file),
                                        std::filesystem::copy_options::overwrite_existing);
-        engine::FontLibrary::instance().setFallbackFonts({engine::resolveAssetPath(FONT::FALLBACK)});
         LanguageManager::getInstance()->setLanguage(GetParam(), LanguagePart::app);
         LanguageManager::getInstance()->setLanguage(GetParam(), LanguagePart::game);
         DatabaseManager::getInstance()->setupLanguage();
-    }
-    void TearDown() override {
-        engine::FontLibrary::instance().setFallbackFonts({});
-        LevelPicturesTest::TearDown();
     }
 
     static TilesTask* tilesTask() {
