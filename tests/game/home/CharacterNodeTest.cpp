@@ -97,8 +97,9 @@ TEST_F(CharacterNodeTest, PartsStandInTheirLayoutOnceOnStage) {
         EXPECT_FLOAT_EQ(sprite->getPosition().y, row.position.y * parentSize.height);
         EXPECT_EQ(characterPartVisible(row.part), row.visible);
         // What is worn then chooses between the hair and the bald layer.
-        if (row.part != HEAD_DRESSED && row.part != HEAD_BOLD)
+        if (row.part != HEAD_DRESSED && row.part != HEAD_BOLD) {
             EXPECT_EQ(sprite->isVisible(), row.visible);
+        }
         EXPECT_EQ(characterPartScale(row.part), std::pair(row.scale, 1.0f));
         EXPECT_EQ(sprite->getScaleX(), row.scale);
         EXPECT_EQ(sprite->getScaleY(), row.scale);

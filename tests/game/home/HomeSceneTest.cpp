@@ -537,8 +537,9 @@ TEST_F(HomeVideoTest, TheGiftButtonTakesNoTapFromTheMomentItsOfferIsAnswered) {
             step(0.02f);
         ASSERT_EQ(promptsUp(), 0);
         // Taps where the button was: a paid gift hid it under the offer, a declined one hides it now.
-        if (!row.watch)
+        if (!row.watch) {
             ASSERT_TRUE(button->isVisible()) << "shrinking away";
+        }
         tap(button->getPosition());
         advance(0.1f);
         tap(button->getPosition());
