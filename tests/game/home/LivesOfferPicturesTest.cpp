@@ -18,11 +18,10 @@ namespace {
 // The home's offer of lives at 0 lives, with a video ready, in each interface language, drawn by the real
 // renderer at 640 x 960 pixels and kept as lives_offer_<code>.png in $QM_SCREENSHOT_DIR, or else in the
 // build tree's screenshots folder.
-class LivesOfferPicturesTest : public game_testing::LevelPicturesTest<home_testing::HomeSceneTest>,
-                               public testing::WithParamInterface<Language> {
+class LivesOfferPicturesTest : public game_testing::LanguagePicturesTest<home_testing::HomeSceneTest> {
   protected:
     void SetUp() override {
-        LevelPicturesTest::SetUp();
+        LanguagePicturesTest::SetUp();
         if (!gl_)
             return;
         // The stand-in networks live for the whole run: this test's steady clock starts after whatever an
@@ -32,7 +31,6 @@ class LivesOfferPicturesTest : public game_testing::LevelPicturesTest<home_testi
         clock_ = std::make_shared<engine::ManualClockSource>(progress_testing::NOON_OF_DAY_200 * 1000,
                                                              (1000 + 100000 * runs) * 1000);
         engine::Clock::instance().setSource(clock_);
-        LanguageManager::getInstance()->setLanguage(GetParam(), LanguagePart::app);
     }
 
     // The offer over the home, its video button up.
@@ -94,8 +92,6 @@ TEST_P(LivesOfferPicturesTest, TheVideoBubbleAndTheRefillTitleStayInTheirPlaces)
 INSTANTIATE_TEST_SUITE_P(Languages, LivesOfferPicturesTest,
                          testing::Values(Language::ru, Language::en, Language::es, Language::pt, Language::fr,
                                          Language::de),
-                         [](const testing::TestParamInfo<Language>& info) {
-                             return languageCode(info.param);
-                         });
+                         game_testing::languageCaseName);
 
 }  // namespace

@@ -20,15 +20,8 @@ namespace {
 // The gift video playing over the home screen in English and in Russian, drawn by the real renderer at
 // 640 x 960 pixels and kept as video_cover_home_<code>.png in $QM_SCREENSHOT_DIR, or else in the build tree's
 // screenshots folder.
-class VideoCoverPicturesTest : public game_testing::LevelPicturesTest<home_testing::HomeSceneTest>,
-                               public testing::WithParamInterface<Language> {
+class VideoCoverPicturesTest : public game_testing::LanguagePicturesTest<home_testing::HomeSceneTest> {
   protected:
-    void SetUp() override {
-        LevelPicturesTest::SetUp();
-        if (!gl_)
-            return;
-        LanguageManager::getInstance()->setLanguage(GetParam(), LanguagePart::app);
-    }
     void passClock(double seconds) {
         clock_->advanceSeconds(seconds);
         step(0);
@@ -75,8 +68,6 @@ TEST_P(VideoCoverPicturesTest, TheGiftVideoOverTheHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, VideoCoverPicturesTest, testing::Values(Language::en, Language::ru),
-                         [](const testing::TestParamInfo<Language>& info) {
-                             return languageCode(info.param);
-                         });
+                         game_testing::languageCaseName);
 
 }  // namespace

@@ -53,16 +53,8 @@ double contrast(engine::Color4B a, engine::Color4B b) {
 
 // The wardrobe and its shop drawn by the real renderer, in English and in Russian (longer texts, drawn from
 // the fallback font), kept as pictures named after the language.
-class WardrobePicturesTest : public game_testing::LevelPicturesTest<home_testing::HomeTest>,
-                             public testing::WithParamInterface<Language> {
+class WardrobePicturesTest : public game_testing::LanguagePicturesTest<home_testing::HomeTest> {
   protected:
-    void SetUp() override {
-        LevelPicturesTest::SetUp();
-        if (!gl_)
-            return;
-        LanguageManager::getInstance()->setLanguage(GetParam(), LanguagePart::app);
-    }
-
     engine::Image capture(const std::string& name) {
         step(0);
         return game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR,
@@ -244,8 +236,6 @@ TEST_P(WardrobePicturesTest, TheWardrobesGridBackButtonSlotsAndGlowStandApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WardrobePicturesTest, testing::Values(Language::en, Language::ru),
-                         [](const testing::TestParamInfo<Language>& info) {
-                             return languageCode(info.param);
-                         });
+                         game_testing::languageCaseName);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/text/FontFace.h"
 #include "game/app/BaseScene.h"
 #include "game/app/Constants.h"
+#include "game/words/LanguageManager.h"
 #include "tests/game/support/OffscreenPictures.h"
 
 namespace game_testing {
@@ -51,5 +52,22 @@ class LevelPicturesTest : public LevelTest {
     std::unique_ptr<engine::EglOffscreenContext> context_;
     std::unique_ptr<engine::GlRenderer> gl_;
 };
+
+// A picture fixture run once per interface language, which is set before each test.
+template <typename LevelTest>
+class LanguagePicturesTest : public LevelPicturesTest<LevelTest>,
+                             public testing::WithParamInterface<Language> {
+  protected:
+    void SetUp() override {
+        LevelPicturesTest<LevelTest>::SetUp();
+        if (this->gl_)
+            LanguageManager::getInstance()->setLanguage(this->GetParam(), LanguagePart::app);
+    }
+};
+
+// A language case named by its code.
+inline std::string languageCaseName(const testing::TestParamInfo<Language>& info) {
+    return languageCode(info.param);
+}
 
 }  // namespace game_testing
