@@ -61,11 +61,7 @@ TEST_F(DoublePressTest, ADoubleTapOnAHintForRubiesBuysOne) {
 TEST_F(DoublePressTest, ADoubleTapOnTheVideoButtonOfALostLevelAsksForOneVideo) {
     enterLevel(4);
     pressOk();
-    tasks_[0]->reporting = {GameResult::wordCountLack};
-    spellInColumn(2, "cat");
-    scene_->enterWordIfPossible();
-    advance(scene_->getMaxFallDuration() + 0.8f);
-    auto* offer = dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
+    auto* offer = loseWithWord(2, "cat");
     ASSERT_NE(offer, nullptr);
     // The stand-in networks load their videos on the shared clock.
     clock_->advanceSeconds(2);

@@ -232,11 +232,7 @@ TEST_F(GameSceneTest, WonLevelRewardsSavesAndGoesOn) {
 TEST_F(GameSceneTest, LostLevelOffersToContinueWithRisingPrices) {
     GameScene* scene = enterLevel(4);
     pressOk();
-    tasks_[0]->reporting = {GameResult::wordCountLack};
-    spellInColumn(2, "cat");
-    scene->enterWordIfPossible();
-    advance(scene->getMaxFallDuration() + 0.8f);
-    auto* offer = dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
+    auto* offer = loseWithWord(2, "cat");
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getPriceLabel()->getString(), "20");
     EXPECT_EQ(eventsOf("Level").back().action, "lose");
@@ -253,12 +249,8 @@ TEST_F(GameSceneTest, LostLevelOffersToContinueWithRisingPrices) {
     EXPECT_EQ(GamePlayManager::getInstance()->increaseLimitPrice(), 40);
     EXPECT_TRUE(scene->isEnabled());
 
-    tasks_[0]->reporting = {GameResult::wordCountLack};
     // The next loss costs 40; giving up leads to the lose-life menu, restart plays the level again.
-    spellInColumn(3, "act");
-    scene->enterWordIfPossible();
-    advance(scene->getMaxFallDuration() + 0.8f);
-    offer = dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
+    offer = loseWithWord(3, "act");
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getPriceLabel()->getString(), "40");
     offer->cancelPressed();
@@ -908,14 +900,10 @@ class VideoContinueGameSceneTest : public GameSceneTest {
 
     // Level 4 lost for want of words on its first one: the offer to continue that comes up.
     RubyAdAlert* loseLevelFour() {
-        GameScene* scene = enterLevel(4);
+        enterLevel(4);
         pressOk();
         watchLimit();
-        tasks_[0]->reporting = {GameResult::wordCountLack};
-        spellInColumn(2, "cat");
-        scene->enterWordIfPossible();
-        advance(scene->getMaxFallDuration() + 0.8f);
-        return dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
+        return loseWithWord(2, "cat");
     }
 
     int limitValue_ = -1;
@@ -972,11 +960,7 @@ TEST_F(VideoContinueGameSceneTest, RewardedVideoContinuesTheLevelAndAnUnrewarded
     EXPECT_EQ(eventsOf("WatchAd").size(), 2u);
 
     // The next loss of the attempt offers no second video.
-    tasks_[0]->reporting = {GameResult::wordCountLack};
-    spellInColumn(3, "act");
-    scene->enterWordIfPossible();
-    advance(scene->getMaxFallDuration() + 0.8f);
-    offer = dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
+    offer = loseWithWord(3, "act");
     ASSERT_NE(offer, nullptr);
     passClock(60);
     EXPECT_FALSE(offer->getAdButton()->isVisible());

@@ -22,6 +22,7 @@
 #include "game/play/PlayProgress.h"
 #include "game/play/WordErrorAlert.h"
 #include "game/progress/LivesManager.h"
+#include "game/progress/RubyAdAlert.h"
 #include "game/words/DatabaseManager.h"
 #include "game/words/LanguageManager.h"
 #include "tests/engine/support/TemporaryDirectory.h"
@@ -193,6 +194,16 @@ class GameSceneTest : public ui_testing::UiTest {
         for (LetterNode* tile : tiles)
             scene_->touchHandled(tile->getPosition());
         return tiles;
+    }
+
+    // Enters the word spelt in the column as one that leaves no words (the first task says so) and lets the
+    // board fall: the offer to continue that comes up, or null.
+    RubyAdAlert* loseWithWord(int column, const std::string& word) {
+        tasks_[0]->reporting = {GameResult::wordCountLack};
+        spellInColumn(column, word);
+        scene_->enterWordIfPossible();
+        advance(scene_->getMaxFallDuration() + 0.8f);
+        return dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
     }
 
     static int lives() { return LivesManager::getInstance()->getLivesCount(); }
