@@ -28,13 +28,20 @@ class DoublePressTest : public scene_testing::GameSceneTest {
         return node->convertToWorldSpace({size.width / 2, size.height / 2});
     }
     ActionAlert* shownMenu() { return dynamic_cast<ActionAlert*>(findAlert(scene_)); }
-    engine::Vec2 entryOf(ActionAlert* menu, ActionType action) {
+    static engine::MenuItem* findEntry(ActionAlert* menu, ActionType action) {
         for (const auto& item : menu->getMenuItems()) {
             if (item->getTag() == static_cast<int>(action))
-                return item->getParent()->convertToWorldSpace(item->getPosition());
+                return item.get();
         }
-        ADD_FAILURE() << "no entry " << static_cast<int>(action);
-        return {};
+        return nullptr;
+    }
+    engine::Vec2 entryOf(ActionAlert* menu, ActionType action) {
+        engine::MenuItem* item = findEntry(menu, action);
+        if (!item) {
+            ADD_FAILURE() << "no entry " << static_cast<int>(action);
+            return {};
+        }
+        return item->getParent()->convertToWorldSpace(item->getPosition());
     }
 };
 
@@ -101,7 +108,9 @@ TEST_P(DoublePressOnTryAgainTest, AfterLeavingTheLevelRestartsIt) {
     advance(0.5f);
     ActionAlert* loseLife = shownMenu();
     ASSERT_NE(loseLife, nullptr);
-    ASSERT_NE(loseLife, menu);
+    // Told apart from the pause menu by its entries: that one may have been freed at this very address.
+    ASSERT_NE(findEntry(loseLife, ActionType::restartLevel), nullptr);
+    ASSERT_EQ(findEntry(loseLife, ActionType::cancelLevel), nullptr) << "still the pause menu";
     ASSERT_TRUE(LivesManager::getInstance()->canPlay());
 
     // The menu moves up as it leaves: the go-home entry under it passes under the finger.
