@@ -22,6 +22,8 @@ class PluginTimeline {
     // On the next drain.
     void soon(std::function<void()> call) { after(0, std::move(call)); }
     size_t pending() const { return planned_.size(); }
+    // Drops every call not yet run.
+    void clear() { planned_.clear(); }
 
   private:
     struct Planned {

@@ -19,6 +19,17 @@ double SimulatedVideoNetwork::videoSecondsLeft() const {
     return std::max<int64_t>(left, 0) / 1000.0;
 }
 
+void SimulatedVideoNetwork::reset() {
+    timeline_.clear();
+    options_ = Options();
+    gdprRestricted_ = false;
+    started_ = false;
+    for (auto& [unit, state] : units_)
+        state = UnitState::Idle;
+    showing_.clear();
+    videoEndsMilliseconds_ = 0;
+}
+
 void SimulatedVideoNetwork::startNetwork() {
     if (started_)
         return;

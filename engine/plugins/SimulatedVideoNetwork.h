@@ -35,6 +35,9 @@ class SimulatedVideoNetwork {
     void setGdprRestricted(bool restricted) { gdprRestricted_ = restricted; }
     bool gdprRestricted() const { return gdprRestricted_; }
     bool isStarted() const { return started_; }
+    // Back to a network that has not started, with the default options: nothing loaded, showing or planned.
+    // Tests use it so that no video loaded by an earlier one is still ready.
+    void reset();
 
     bool isShowingVideo() const { return !showing_.empty(); }
     const std::string& showingUnit() const { return showing_; }

@@ -17,10 +17,26 @@
 #include "game/words/services/GDPRManager.h"
 #include "game/words/services/UnityAdsHelper.h"
 
-AdManager* AdManager::getInstance() {
-    static AdManager* instance =
-        new AdManager(engine::AdMobPlugin::instance(), engine::UnityAdsPlugin::instance());
+namespace {
+
+// Never destroyed at exit: the main-thread queue and the running scene it reaches may already be gone.
+AdManager*& instanceSlot() {
+    static AdManager* instance = nullptr;
     return instance;
+}
+
+}  // namespace
+
+AdManager* AdManager::getInstance() {
+    AdManager*& instance = instanceSlot();
+    if (!instance)
+        instance = new AdManager(engine::AdMobPlugin::instance(), engine::UnityAdsPlugin::instance());
+    return instance;
+}
+
+void AdManager::resetInstance() {
+    delete instanceSlot();
+    instanceSlot() = nullptr;
 }
 
 AdManager::AdManager(engine::AdMobPlugin& adMob, engine::UnityAdsPlugin& unityAds)

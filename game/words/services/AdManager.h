@@ -22,6 +22,8 @@ class AdManager final : public AdProtocol {
   public:
     // Created once the consent step has answered, so the networks start with the player's choice.
     static AdManager* getInstance();
+    // The next getInstance builds a new manager, which starts the networks again.
+    static void resetInstance();
 
     // A video whose end the network has not reported by then counts as failed, so that it blocks no later
     // video; rewarded videos run well under a minute.

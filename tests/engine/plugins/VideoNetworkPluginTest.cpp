@@ -52,6 +52,28 @@ TEST_F(AdMobPluginTest, TheAdBecomesReadyAfterItsCacheDelayAndStartsOnce) {
     EXPECT_EQ(takeCalls(), Calls{});
 }
 
+TEST_F(AdMobPluginTest, AResetNetworkForgetsItsVideosAndWhatItPlannedUntilItStartsAgain) {
+    startWith({.closeWithoutReward = true});
+    advance(2);
+    ASSERT_TRUE(adMob_.show("rewarded"));
+    takeCalls();
+    adMob_.reset();
+    EXPECT_FALSE(adMob_.isStarted());
+    EXPECT_FALSE(adMob_.isShowingVideo());
+    EXPECT_FALSE(adMob_.gdprRestricted());
+    EXPECT_FALSE(adMob_.options().closeWithoutReward);
+    advance(100);
+    EXPECT_EQ(takeCalls(), Calls{}) << "the playing video's end was dropped";
+    EXPECT_FALSE(adMob_.isAvailable("rewarded"));
+
+    adMob_.init();
+    advance(2);
+    EXPECT_EQ(takeCalls(), Calls{"loaded rewarded"});
+    ASSERT_TRUE(adMob_.show("rewarded"));
+    advance(5);
+    EXPECT_EQ(takeCalls(), (Calls{"shown rewarded", "rewarded rewarded reward 1", "dismissed rewarded"}));
+}
+
 TEST_F(AdMobPluginTest, AShownVideoCoversTheScreenForFiveSecondsThenRewardsAndCloses) {
     startWith({});
     advance(2);

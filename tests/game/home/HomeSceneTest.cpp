@@ -314,20 +314,6 @@ TEST_F(HomeSceneTest, FullLivesCostExactlyFiftyRubiesAndAreStored) {
 // The rewarded videos of both stand-in networks, on the manual clock.
 class HomeVideoTest : public HomeSceneTest {
   protected:
-    // The networks live for the whole run: each test's steady clock starts after every load and video
-    // an earlier test planned, so those are over when it begins.
-    void SetUp() override {
-        HomeSceneTest::SetUp();
-        static int64_t runs = 0;
-        ++runs;
-        clock_ = std::make_shared<engine::ManualClockSource>(progress_testing::NOON_OF_DAY_200 * 1000,
-                                                             (1000 + 100000 * runs) * 1000);
-        engine::Clock::instance().setSource(clock_);
-    }
-    void TearDown() override {
-        game_testing::setVideosRewarded(true);
-        HomeSceneTest::TearDown();
-    }
     void passClock(double seconds) {
         clock_->advanceSeconds(seconds);
         step(0);

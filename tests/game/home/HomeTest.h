@@ -21,6 +21,7 @@
 #include "tests/game/progress/ProgressTest.h"
 #include "tests/game/support/HomeSceneSetup.h"
 #include "tests/game/support/PlainScene.h"
+#include "tests/game/support/VideoNetworks.h"
 #include "tests/game/ui/TopModalLayer.h"
 #include "tests/game/ui/UiTest.h"
 
@@ -69,12 +70,14 @@ class HomeSceneTest : public HomeTest {
         clock_ = std::make_shared<engine::ManualClockSource>(progress_testing::NOON_OF_DAY_200 * 1000,
                                                              1000 * 1000);
         engine::Clock::instance().setSource(clock_);
+        game_testing::resetVideoNetworks();
         HomeScene::levelSceneMaker() = [this] {
             level_ = game_testing::PlainScene::create();
             return level_;
         };
     }
     void TearDown() override {
+        game_testing::resetVideoNetworks();
         HomeTest::TearDown();
         engine::Clock::instance().setSource(nullptr);
     }

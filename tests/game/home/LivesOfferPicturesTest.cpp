@@ -20,19 +20,6 @@ namespace {
 // build tree's screenshots folder.
 class LivesOfferPicturesTest : public game_testing::LanguagePicturesTest<home_testing::HomeSceneTest> {
   protected:
-    void SetUp() override {
-        LanguagePicturesTest::SetUp();
-        if (!gl_)
-            return;
-        // The stand-in networks live for the whole run: this test's steady clock starts after whatever an
-        // earlier one planned.
-        static int64_t runs = 0;
-        ++runs;
-        clock_ = std::make_shared<engine::ManualClockSource>(progress_testing::NOON_OF_DAY_200 * 1000,
-                                                             (1000 + 100000 * runs) * 1000);
-        engine::Clock::instance().setSource(clock_);
-    }
-
     // The offer over the home, its video button up.
     RubyAdAlert* openOffer() {
         quietArrivals();

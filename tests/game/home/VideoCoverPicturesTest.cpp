@@ -9,7 +9,6 @@
 #include "game/app/GameData.h"
 #include "game/words/LanguageManager.h"
 #include "game/words/services/AdManager.h"
-#include "game/words/services/AdMobHelper.h"
 #include "tests/game/home/HomeTest.h"
 #include "tests/game/support/LevelPicturesTest.h"
 #include "tests/game/support/OffscreenPictures.h"
@@ -63,8 +62,6 @@ TEST_P(VideoCoverPicturesTest, TheGiftVideoOverTheHome) {
 
     passClock(engine::SimulatedVideoNetwork::kVideoSeconds);
     EXPECT_EQ(game_testing::videoCoverOn(home_), nullptr);
-    // The played network loads its next video for the next case, whose clock starts where this one did.
-    passClock(AdMobHelper::kAutoCacheDelay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, VideoCoverPicturesTest, testing::Values(Language::en, Language::ru),

@@ -865,11 +865,6 @@ class VideoContinueGameSceneTest : public GameSceneTest {
         for (const char* file : {"music_home.ogg", "music_game.ogg", "music_task_boss.ogg"})
             std::ofstream(root_.file(file)) << "sound";
     }
-    void TearDown() override {
-        game_testing::setVideosRewarded(true);
-        GameSceneTest::TearDown();
-    }
-
     void passClock(double seconds) {
         clock_->advanceSeconds(seconds);
         step(0);

@@ -28,6 +28,7 @@
 #include "tests/engine/support/TemporaryDirectory.h"
 #include "tests/game/play/PlayTestSupport.h"
 #include "tests/game/support/PlainScene.h"
+#include "tests/game/support/VideoNetworks.h"
 #include "tests/game/ui/UiTest.h"
 #include "tests/game/words/DictionaryTestSupport.h"
 
@@ -75,6 +76,7 @@ class GameSceneTest : public ui_testing::UiTest {
         });
         clock_ = std::make_shared<engine::ManualClockSource>(1784548800LL * 1000, 1000 * 1000);
         engine::Clock::instance().setSource(clock_);
+        game_testing::resetVideoNetworks();
         LanguageManager::resetInstance();
         LanguageManager::getInstance()->setLanguage(Language::en, LanguagePart::game);
         DatabaseManager::getInstance()->setCloudWordsLookup({});
@@ -94,6 +96,7 @@ class GameSceneTest : public ui_testing::UiTest {
     }
 
     void TearDown() override {
+        game_testing::resetVideoNetworks();
         director().reset();
         play_testing::clearPlay();
         HintManager::resetInstance();

@@ -16,7 +16,6 @@
 #include "game/play/GameResult.h"
 #include "game/progress/RubyAdAlert.h"
 #include "game/progress/SetBonusType.h"
-#include "game/words/services/AdMobHelper.h"
 #include "tests/game/play/scene/GameSceneTestSupport.h"
 #include "tests/game/support/LevelPicturesTest.h"
 #include "tests/game/support/OffscreenPictures.h"
@@ -201,9 +200,6 @@ TEST_P(LocalizedPicturesTest, AVideoOverTheLostLevel) {
     clock_->advanceSeconds(engine::SimulatedVideoNetwork::kVideoSeconds);
     step(0);
     EXPECT_EQ(game_testing::videoCoverOn(scene_), nullptr);
-    // The played network loads its next video for the next case, whose clock starts where this one did.
-    clock_->advanceSeconds(AdMobHelper::kAutoCacheDelay);
-    step(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
