@@ -50,7 +50,9 @@ function(qm_warnings target)
   endif()
 endfunction()
 
-# qm_add_test_suite(NAME SOURCES a.cpp ... LIBS lib ...): one GoogleTest executable, each test a CTest test.
+# qm_add_test_suite(NAME SOURCES a.cpp ... LIBS lib ...): one GoogleTest executable, each test a CTest test,
+# and the executable run whole as one more CTest test, labelled "whole": there a test that leans on what an
+# earlier one left behind, or on a freed object's address, fails.
 function(qm_add_test_suite name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   find_package(GTest REQUIRED)
@@ -58,7 +60,9 @@ function(qm_add_test_suite name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   qm_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS whole)
 endfunction()
 
 # qm_add_benchmark(NAME SOURCES a.cpp ... LIBS lib ...): one Google Benchmark executable.

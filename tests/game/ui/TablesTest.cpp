@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -43,10 +43,8 @@ TEST(TextureNameTest, FileNamesByValue) {
 
 // Every picture of the table is drawn by the art build, under the same number.
 TEST(TextureNameTest, EveryPictureIsInTheArtManifest) {
-    const char* source = std::getenv("QM_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    std::ifstream manifest(std::string(source) + "/assets/art/textures.tsv");
-    ASSERT_TRUE(manifest.good());
+    std::ifstream manifest(QM_ART_MANIFEST);
+    ASSERT_TRUE(manifest.good()) << QM_ART_MANIFEST;
     std::map<int, std::string> drawn;
     std::string line;
     while (std::getline(manifest, line)) {
