@@ -1,5 +1,7 @@
 #include "game/app/InitScene.h"
 
+#include <algorithm>
+
 #include "engine/base/Create.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -25,6 +27,7 @@ constexpr float kBarToLoadedDuration = 0.5f;
 constexpr float kBarLoadedPercent = 90;
 constexpr float kBarToFullDuration = 0.1f;
 constexpr float kHomeDelay = 0.15f;
+constexpr float kTipFontSize = 12;
 
 void shadowed(engine::Label* label) {
     label->setAlignment(engine::TextHAlignment::Center);
@@ -107,13 +110,27 @@ void InitScene::setupUI() {
     loadingLabel->setPosition(bar.x, bar.y + 20);
     addChild(loadingLabel, 1010);
 
-    const auto& keys = ruleTipKeys();
-    const std::string& tipKey = keys[engine::Random::uniformInt(0, static_cast<int>(keys.size()) - 1)];
-    tipLabel = NodeFactory::getInstance()->createLabel(LanguageManager::getString(tipKey), 12);
+    tipLabel = NodeFactory::getInstance()->createLabel("", kTipFontSize);
     shadowed(tipLabel);
     tipLabel->setWidth(width - 2 * POS::BORDER_OFFSET);
-    tipLabel->setPosition(width / 2, safe.origin.y + (characterY - safe.origin.y) * 0.17f);
     addChild(tipLabel, 1010);
+    const auto& keys = ruleTipKeys();
+    showTip(keys[engine::Random::uniformInt(0, static_cast<int>(keys.size()) - 1)]);
+}
+
+void InitScene::showTip(const std::string& key) {
+    // The tip keeps the border offset from the safe area's bottom and from the bar above it: it moves the
+    // least from its place to stay between them, and a tip too tall for the room is set smaller.
+    const float safeBottom = engine::Director::getInstance()->getSafeAreaRect().origin.y;
+    const float lowest = safeBottom + POS::BORDER_OFFSET;
+    const float highest = progressBackground->getBoundingBox().minY() - POS::BORDER_OFFSET;
+    tipLabel->setFontSize(kTipFontSize);
+    tipLabel->setString(LanguageManager::getString(key));
+    labelFitHeight(tipLabel, highest - lowest);
+    const float half = tipLabel->getContentSize().height / 2;
+    const float place = safeBottom + (character->getPositionY() - safeBottom) * 0.17f;
+    tipLabel->setPosition(getContentSize().width / 2,
+                          std::max(lowest + half, std::min(place, highest - half)));
 }
 
 void InitScene::setupAppAndContinue() {

@@ -27,11 +27,14 @@ class InitScene : public BaseScene {
     // Start-up steps still running.
     int getPending() const { return pending; }
     CroppedSprite* getProgressBar() const { return progressBar; }
+    engine::Sprite* getProgressBackground() const { return progressBackground; }
     engine::Label* getLoadingLabel() const { return loadingLabel; }
     engine::Label* getTipLabel() const { return tipLabel; }
     CharacterNode* getCharacter() const { return character; }
 
     static const std::vector<std::string>& ruleTipKeys();
+    // The rule tip of that key under the progress bar.
+    void showTip(const std::string& key);
 
   private:
     void setupNodeFactory();

@@ -33,6 +33,17 @@ void labelFitWidth(engine::Label* label, float width) {
     }
 }
 
+void labelFitHeight(engine::Label* label, float height) {
+    if (!label || height <= 0)
+        return;
+    // A smaller size may also take a line less, so the size steps down by half points.
+    float size = label->getFontSize();
+    while (label->getContentSize().height > height && size > 1) {
+        size -= 0.5f;
+        label->setFontSize(size);
+    }
+}
+
 engine::Label* lableCreateHomeTitleLabel() {
     engine::Label* label = NodeFactory::getInstance()->createLabel("", 50);
     labelEnableGameShadow(label);

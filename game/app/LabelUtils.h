@@ -14,6 +14,10 @@ engine::Label* labelCreateShadowed(const std::string& text, float size);
 // size. The font size, unlike a scale, outlasts a button's press zoom.
 void labelFitWidth(engine::Label* label, float width);
 
+// Lowers the label's font size until its wrapped text is at most `height` points high; a text that fits keeps
+// its size.
+void labelFitHeight(engine::Label* label, float height);
+
 // The big title of the loading and home screens, empty: size 50, shadow, black outline, centred, white.
 engine::Label* lableCreateHomeTitleLabel();
 

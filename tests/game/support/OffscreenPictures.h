@@ -27,12 +27,13 @@ inline std::unique_ptr<engine::GlRenderer> openOffscreenGl(
     return engine::GlRenderer::create(engine::GlRenderer::Screen::Offscreen);
 }
 
-// The last frame at 640 x 960 pixels, kept as a picture in $QM_SCREENSHOT_DIR, or else in defaultDir.
-inline engine::Image keepFrame(engine::GlRenderer& gl, const std::string& defaultDir,
-                               const std::string& name) {
+// The last frame, 640 pixels wide and by default 960 high, kept as a picture in $QM_SCREENSHOT_DIR, or else
+// in defaultDir.
+inline engine::Image keepFrame(engine::GlRenderer& gl, const std::string& defaultDir, const std::string& name,
+                               int heightPx = 960) {
     engine::Image frame = gl.readFrame();
     EXPECT_EQ(frame.width, 640);
-    EXPECT_EQ(frame.height, 960);
+    EXPECT_EQ(frame.height, heightPx);
     const char* chosen = std::getenv("QM_SCREENSHOT_DIR");
     const std::string dir = chosen ? chosen : defaultDir;
     engine::FileUtils::createDirectories(dir);
