@@ -16,6 +16,7 @@
 #include "game/home/EquipmentShopCell.h"
 #include "game/home/InventoryCellNode.h"
 #include "game/home/InventoryScene.h"
+#include "game/progress/EquipmentSet.h"
 #include "game/words/LanguageManager.h"
 #include "tests/game/home/HomeTest.h"
 #include "tests/game/support/LevelPicturesTest.h"
@@ -267,6 +268,52 @@ TEST_P(WardrobePicturesTest, AWholeSetsGlowIsRaysRoundTheCharacter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WardrobePicturesTest, testing::Values(Language::en, Language::ru),
+                         game_testing::languageCaseName);
+
+// The slots' names, in every interface language.
+using WardrobeSlotNamesPicturesTest = WardrobePicturesTest;
+
+TEST_P(WardrobeSlotNamesPicturesTest, EveryWornNameKeepsOffTheEdgesAndClearOfItsNeighbours) {
+    restore(R"({"level":30})");
+    wardrobe_ = openWardrobe();
+    const float screenWidth = engine::Director::getInstance()->getVisibleSize().width;
+    // The empty slots' names first, then each set's.
+    std::vector<EquipmentSet> sets = equipmentSetAllValues();
+    sets.insert(sets.begin(), EquipmentSet::none);
+    for (EquipmentSet set : sets) {
+        SCOPED_TRACE(equipmentSetName(set));
+        for (EquippedCellNode* slot : wardrobe_->getEquippedCells()) {
+            slot->setItem(EquipmentItem::none);
+            for (EquipmentItem item : equipmentSetItems(set)) {
+                if (equipmentItemEquipmentType(item) == slot->getType())
+                    slot->setItem(item);
+            }
+        }
+        if (set == EquipmentSet::PIRATE || set == EquipmentSet::BEGINNER)
+            capture("wardrobe_slot_names_" + std::to_string(static_cast<int>(set)));
+        const Footprint character = footprintOf(wardrobe_->getCharacter());
+        const std::vector<EquippedCellNode*>& cells = wardrobe_->getEquippedCells();
+        std::vector<Footprint> slots;
+        for (EquippedCellNode* slot : cells)
+            slots.push_back(footprintOf(slot->getBackgroundSprite()));
+        for (size_t i = 0; i < cells.size(); ++i) {
+            EquippedCellNode* slot = cells[i];
+            SCOPED_TRACE(slot->getNameLabel()->getString());
+            const Footprint name = footprintOf(slot->getNameLabel());
+            ASSERT_GT(name.count, 0);
+            EXPECT_GE(name.left, POS::BORDER_OFFSET) << "from the left edge";
+            EXPECT_LE(name.right + 0.5f, screenWidth - POS::BORDER_OFFSET) << "from the right edge";
+            EXPECT_EQ(name.sharedWith(character), 0) << "on the character";
+            for (size_t other = 0; other < slots.size(); ++other) {
+                if (other != i)
+                    EXPECT_EQ(name.sharedWith(slots[other]), 0) << "on another slot";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WardrobeSlotNamesPicturesTest,
+                         testing::ValuesIn(languageAllValues(LanguagePart::app)),
                          game_testing::languageCaseName);
 
 }  // namespace
