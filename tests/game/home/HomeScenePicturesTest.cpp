@@ -120,27 +120,6 @@ TEST_F(HomeScenePicturesTest, TheSettingsMenuWithoutThePrivacyEntryWhenItsAddres
     EXPECT_TRUE(box.containsPoint({160, 240})) << "the menu stands in the middle";
 }
 
-// The least vertical distance in pixels from a pixel of the upper picture down to one of the lower, over
-// the columns where both draw; negative where the lower one reaches above the upper.
-int verticalGap(const std::vector<bool>& upper, const std::vector<bool>& lower, int width) {
-    const int height = static_cast<int>(upper.size()) / width;
-    int gap = height;
-    for (int x = 0; x < width; ++x) {
-        int upperBottom = -1;  // rows run top to bottom
-        int lowerTop = height;
-        for (int row = 0; row < height; ++row) {
-            const size_t i = static_cast<size_t>(row) * width + x;
-            if (upper[i])
-                upperBottom = row;
-            if (lower[i] && lowerTop == height)
-                lowerTop = row;
-        }
-        if (upperBottom >= 0 && lowerTop < height)
-            gap = std::min(gap, lowerTop - upperBottom - 1);
-    }
-    return gap;
-}
-
 TEST_F(HomeScenePicturesTest, TheSpeechBubbleStaysClearOfTheTitle) {
     quietArrivals();
     openHome();
@@ -162,8 +141,9 @@ TEST_F(HomeScenePicturesTest, TheSpeechBubbleStaysClearOfTheTitle) {
         const engine::Image neither = drawnFrame();
         title->setVisible(true);
         const engine::Image titleOnly = drawnFrame();
-        const int gap = verticalGap(game_testing::changedPixels(titleOnly, neither),
-                                    game_testing::changedPixels(bubbleOnly, neither), neither.width);
+        const int gap =
+            game_testing::verticalGap(game_testing::changedPixels(titleOnly, neither),
+                                      game_testing::changedPixels(bubbleOnly, neither), neither.width);
         EXPECT_GE(gap, 4) << "pixels between the title and the bubble below it";
     }
 }
