@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -44,9 +43,7 @@ TEST(TextureNameTest, FileNamesByValue) {
 
 // Every picture of the table is drawn by the art build, under the same number.
 TEST(TextureNameTest, EveryPictureIsInTheArtManifest) {
-    const char* source = std::getenv("QM_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    std::ifstream manifest(std::string(source) + "/assets/art/textures.tsv");
+    std::ifstream manifest(QM_TEXTURE_MANIFEST);
     ASSERT_TRUE(manifest.good());
     std::map<int, std::string> drawn;
     std::string line;
