@@ -280,6 +280,7 @@ const std::unordered_map<TextureName, std::string>& fileNames() {
         {TextureName::equipmentItemJokerStaff, "equipment_item_joker_staff.png"},
         {TextureName::equipmentItemJokerJabot, "equipment_item_joker_jabot.png"},
         {TextureName::equipmentItemJokerBoots, "equipment_item_joker_boots.png"},
+        {TextureName::inventorySetGlow, "inventory_set_glow.png"},
     };
     return names;
 }

@@ -280,6 +280,8 @@ enum class TextureName : int {
     equipmentItemJokerStaff = 283,
     equipmentItemJokerJabot = 284,
     equipmentItemJokerBoots = 285,
+    // The rays round the character while a whole set is worn.
+    inventorySetGlow = 286,
 };
 
 // The picture's file ("hint_word.png"), found through the asset search paths; "" for none and for any

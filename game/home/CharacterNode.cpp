@@ -18,6 +18,11 @@ constexpr int kItemBelowZOrder = 1490;
 constexpr int kSayNodeZOrder = 2000;
 constexpr int kHealthPointZOrder = 1990;
 constexpr float kSayFontSize = 14;
+// From each side of the bubble's picture, where the text wraps: past the outline, 4 points in, by the border
+// offset and by as much as the font's slanted capitals lean out past their width at the top.
+constexpr float kSayTextSideInset = 4 + POS::BORDER_OFFSET + 3;
+// Baselines far enough apart that the accents and umlauts over capitals clear the line above.
+constexpr float kSayLineHeight = 19;
 constexpr int kBusyClearTag = 6104;
 }  // namespace
 
@@ -73,7 +78,8 @@ void CharacterNode::createSayNode() {
     const engine::Size bubble = sayNode->getBackgroundSpriteSize();
     sayLabel = NodeFactory::getInstance()->createLabel("", kSayFontSize);
     sayLabel->setTextColor(engine::Color4B(0, 0, 0, 255));
-    sayLabel->setDimensions(bubble.width - 10, bubble.height - 22);
+    sayLabel->setDimensions(bubble.width - 2 * kSayTextSideInset, bubble.height - 22);
+    sayLabel->setLineHeight(kSayLineHeight);
     sayLabel->setAlignment(engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     sayLabel->setAnchorPoint({0.5f, 0.5f});
     sayLabel->setPosition(0, 6);

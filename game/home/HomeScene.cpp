@@ -99,11 +99,6 @@ void HomeScene::refreshGameData() {
     refreshLevel();
 }
 
-void HomeScene::refreshLevel() {
-    playButton->setTitle(std::to_string(UserInfoManager::getInstance()->gameData()->getLevel()), 14,
-                         engine::Color3B{0, 0, 0});
-}
-
 void HomeScene::showIdleActionIfNeeded() {
     if (touched) {
         touched = false;

@@ -6,6 +6,7 @@
 #include "game/app/MoneyNode.h"
 #include "game/app/NodeFactory.h"
 #include "game/app/SoundManager.h"
+#include "game/app/UserInfoManager.h"
 #include "game/home/CharacterNode.h"
 #include "game/home/HomeBackgroundNode.h"
 #include "game/home/HomeScene.h"
@@ -19,6 +20,12 @@ constexpr int kButtonZOrder = 9000;
 constexpr int kPanelZOrder = 9500;
 constexpr int kCharacterZOrder = 1000;
 constexpr float kPlayButtonY = 0.09f;
+constexpr float kPlayTitleSize = 14;
+// In the play button's picture, from its left edge at the title's height: the play mark's tip and the inner
+// edge of the rim's round end.
+constexpr float kPlayMarkTip = 23;
+constexpr float kPlayRimStart = 64;
+constexpr float kPlayTitleMargin = 3;
 }  // namespace
 
 void HomeScene::setupUI() {
@@ -99,6 +106,18 @@ void HomeScene::setupButtons(engine::Size size) {
     const auto wardrobe = leftColumn(quests.first.y + 2 * s + b);
     inventoryButton = addMovableButton(TextureName::homeButtonInventory, wardrobe.first, wardrobe.second,
                                        [this] { pushScene(InventoryScene::create()); });
+}
+
+// The level stands centred in the room between the play mark and the rim, and is set smaller when it would
+// not fit there. The drawn number ends a shadow's width right of its text.
+void HomeScene::refreshLevel() {
+    playButton->setTitle(std::to_string(UserInfoManager::getInstance()->gameData()->getLevel()),
+                         kPlayTitleSize, engine::Color3B{0, 0, 0});
+    engine::Label* title = playButton->getTitleLabel();
+    const float left = kPlayMarkTip + kPlayTitleMargin;
+    const float right = kPlayRimStart - kPlayTitleMargin;
+    labelFitWidth(title, right - left - POS::SHADOW_OFFSET);
+    title->setPositionX((left + right - POS::SHADOW_OFFSET) / 2);
 }
 
 void HomeScene::setupCharacter(engine::Size size) {

@@ -121,9 +121,12 @@ void EquippedCellNode::setPosition(engine::Vec2 position) {
     if (!nameLabel_)
         return;
     const float visibleWidth = engine::Director::getInstance()->getVisibleSize().width;
-    const float room = (std::min(position.x, visibleWidth - position.x) - POS::BORDER_OFFSET) * 2;
+    // The name is centred a shadow's width left of the slot and its shadow falls right of it: a name as wide
+    // as its room keeps the border offset from both sides of the screen.
+    const float centre = position.x + nameLabel_->getPositionX() - getContentSize().width / 2;
+    const float room = std::min(centre, visibleWidth - centre - POS::SHADOW_OFFSET) - POS::BORDER_OFFSET;
     // A slot at or past a side edge still gets a label as wide as itself rather than none.
-    nameLabel_->setWidth(std::max(room, GAME::OBJECT_SIZE));
+    nameLabel_->setWidth(std::max(room * 2, GAME::OBJECT_SIZE));
 }
 
 void EquippedCellNode::setType(EquipmentType type) {

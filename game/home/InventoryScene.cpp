@@ -27,8 +27,6 @@ constexpr int kContentZOrder = 1000;
 constexpr int kGlowZOrder = 990;
 constexpr int kPanelSpriteZOrder = 990;
 constexpr int kBookmarkZOrder = 980;
-// The sunrise picture is 160 points across: this much lets its rays stand out around the whole character.
-constexpr float kGlowScale = 1.2f;
 constexpr float S = GAME::OBJECT_SIZE;
 constexpr float B = POS::BORDER_OFFSET;
 
@@ -114,9 +112,9 @@ void InventoryScene::setupCharacter(engine::Size size) {
     character_->setPosition((size.width - CharacterNode::WIDTH) * 0.4f, size.height * 0.5f);
     addChild(character_, kContentZOrder);
 
-    setGlow_ = NodeFactory::getInstance()->createSprite(TextureName::homeSunrise);
+    // Rays drawn to stand out round the whole character from behind it, with a clear middle.
+    setGlow_ = NodeFactory::getInstance()->createSprite(TextureName::inventorySetGlow);
     setGlow_->setBlendFunc(engine::BlendFunc::Premultiplied);
-    setGlow_->setScale(kGlowScale);
     setGlow_->setColor(engine::Color3B(0, 255, 0));
     // Centred on the character, so that the glow shows alike on both sides of it.
     setGlow_->setPosition(character_->getPosition() +

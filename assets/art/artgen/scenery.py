@@ -31,6 +31,14 @@ def sunrise(w, h):
     )
 
 
+@art("inventory_set_glow")
+def set_glow(w, h):
+    # The light of a whole worn set, tinted by the wardrobe: the sunrise's rays without its sun, beginning
+    # about where the character's outline does, so nothing shows between its head, body and arms.
+    c = w / 2
+    return rays(c, c, c, 14, "#ffe9a0", 0.55, "r", 0.45, inner=c * 0.45)
+
+
 def grass(variant):
     def draw(w, h):
         blades = {

@@ -160,18 +160,21 @@ def glow(gid, cx, cy, r, color, opacity=0.9):
     )
 
 
-def rays(cx, cy, r, count, color, opacity, gid, spread=0.5, angle=0):
-    """Sun-like rays fading outwards."""
+def rays(cx, cy, r, count, color, opacity, gid, spread=0.5, angle=0, inner=0):
+    """Sun-like rays fading outwards; with an inner radius they rise out of a clear middle instead of its centre."""
     wedges = []
     step = 360 / count
     for i in range(count):
         a1 = math.radians(angle + i * step - step * spread / 2)
         a2 = math.radians(angle + i * step + step * spread / 2)
-        wedges.append(
-            f"M{fmt(cx)} {fmt(cy)} L{fmt(cx + r * math.cos(a1))} {fmt(cy + r * math.sin(a1))} "
-            f"L{fmt(cx + r * math.cos(a2))} {fmt(cy + r * math.sin(a2))} Z"
-        )
-    fade = radial_gradient(gid, [(0, color, opacity), (0.7, color, opacity * 0.5), (1, color, 0)])
+        corners = [(inner, a1), (r, a1), (r, a2), (inner, a2)]
+        wedges.append("M" + " L".join(f"{fmt(cx + d * math.cos(a))} {fmt(cy + d * math.sin(a))}" for d, a in corners) + " Z")
+    stops = [(0, color, opacity), (0.7, color, opacity * 0.5), (1, color, 0)]
+    if inner:
+        # Faded in over the first quarter of their length, so no hard rim marks where they begin.
+        start = inner / r
+        stops = [(start, color, 0), (start + (1 - start) * 0.25, color, opacity)] + stops[1:]
+    fade = radial_gradient(gid, stops)
     fade = fade.replace("<radialGradient", '<radialGradient gradientUnits="userSpaceOnUse"').replace(
         f'cx="0.5" cy="0.5" r="0.5"', f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"'
     )

@@ -48,7 +48,7 @@ TEST(TextureManifest, ListsEachValueAndFileOnceWithAPositiveSize) {
     for (const auto& texture : textures) {
         SCOPED_TRACE(texture.file);
         EXPECT_GE(texture.value, 1);
-        EXPECT_LE(texture.value, 285);
+        EXPECT_LE(texture.value, 286);
         EXPECT_TRUE(values.insert(texture.value).second) << "value listed twice";
         EXPECT_TRUE(files.insert(texture.file).second) << "file listed twice";
         EXPECT_EQ(texture.file.size() > 4 ? texture.file.substr(texture.file.size() - 4) : "", ".png");

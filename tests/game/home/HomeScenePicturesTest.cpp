@@ -120,27 +120,6 @@ TEST_F(HomeScenePicturesTest, TheSettingsMenuWithoutThePrivacyEntryWhenItsAddres
     EXPECT_TRUE(box.containsPoint({160, 240})) << "the menu stands in the middle";
 }
 
-// The least vertical distance in pixels from a pixel of the upper picture down to one of the lower, over
-// the columns where both draw; negative where the lower one reaches above the upper.
-int verticalGap(const std::vector<bool>& upper, const std::vector<bool>& lower, int width) {
-    const int height = static_cast<int>(upper.size()) / width;
-    int gap = height;
-    for (int x = 0; x < width; ++x) {
-        int upperBottom = -1;  // rows run top to bottom
-        int lowerTop = height;
-        for (int row = 0; row < height; ++row) {
-            const size_t i = static_cast<size_t>(row) * width + x;
-            if (upper[i])
-                upperBottom = row;
-            if (lower[i] && lowerTop == height)
-                lowerTop = row;
-        }
-        if (upperBottom >= 0 && lowerTop < height)
-            gap = std::min(gap, lowerTop - upperBottom - 1);
-    }
-    return gap;
-}
-
 TEST_F(HomeScenePicturesTest, TheSpeechBubbleStaysClearOfTheTitle) {
     quietArrivals();
     openHome();
@@ -162,8 +141,9 @@ TEST_F(HomeScenePicturesTest, TheSpeechBubbleStaysClearOfTheTitle) {
         const engine::Image neither = drawnFrame();
         title->setVisible(true);
         const engine::Image titleOnly = drawnFrame();
-        const int gap = verticalGap(game_testing::changedPixels(titleOnly, neither),
-                                    game_testing::changedPixels(bubbleOnly, neither), neither.width);
+        const int gap =
+            game_testing::verticalGap(game_testing::changedPixels(titleOnly, neither),
+                                      game_testing::changedPixels(bubbleOnly, neither), neither.width);
         EXPECT_GE(gap, 4) << "pixels between the title and the bubble below it";
     }
 }
@@ -217,6 +197,70 @@ TEST_F(HomeScenePicturesTest, TheHomeScreensPromptsOverTheHome) {
     advance(0.6f);
     capture("home_rules_main_rule.png");
 }
+
+// The play button's level number, at levels from the first to the highest, in each interface language.
+class HomePlayButtonPicturesTest : public game_testing::LanguagePicturesTest<home_testing::HomeSceneTest> {};
+
+// The leftmost and rightmost points of the rows from bottom to top, within left and right, where the frame
+// differs from its own colour at the middle column of that row: the play mark and the rim around the plain
+// middle of the button's picture, whose shade changes from row to row only.
+struct Span {
+    float left = 1e9f, right = -1e9f;
+};
+Span unlikeTheMiddle(const engine::Image& frame, float left, float right, float middle, float bottom,
+                     float top) {
+    Span span;
+    for (float y = bottom; y <= top; y += 0.5f) {
+        const engine::Color4B plain = game_testing::designPixel(frame, middle, y);
+        for (float x = left; x <= right; x += 0.5f) {
+            if (game_testing::colourDifference(game_testing::designPixel(frame, x, y), plain) > 90) {
+                span.left = std::min(span.left, x);
+                span.right = std::max(span.right, x);
+            }
+        }
+    }
+    return span;
+}
+
+TEST_P(HomePlayButtonPicturesTest, TheLevelStandsCentredBetweenThePlayMarkAndTheRim) {
+    quietArrivals();
+    openHome();
+    BaseButton* play = home_->getPlayButton();
+    engine::Label* title = play->getTitleLabel();
+    const engine::Rect button = game_testing::worldBox(play);
+    for (int level : {1, 600, 1000, 5000, 12345, 88888, 99999}) {
+        SCOPED_TRACE(level);
+        UserInfoManager::getInstance()->gameData()->setInt(GameDataType::level, level);
+        home_->refreshGameData();
+        ASSERT_EQ(title->getString(), std::to_string(level));
+        step(0);
+        const engine::Image frame = game_testing::keepFrame(
+            *gl_, QM_SCREENSHOT_DEFAULT_DIR,
+            "home_play_" + std::to_string(level) + "_" + languageCode(GetParam()) + ".png");
+        title->setVisible(false);
+        const engine::Image bare = drawnFrame();
+        title->setVisible(true);
+        const engine::Rect number = game_testing::changedRect(frame, bare);
+        ASSERT_GT(number.size.width, 0);
+        EXPECT_TRUE(button.containsPoint(number.origin) &&
+                    button.containsPoint({number.maxX(), number.maxY()}))
+            << "the number stays on the button";
+
+        // On the rows of the number, the play mark left of the button's middle and the rim right of it.
+        const float middle = button.midX() + 10;
+        const Span mark =
+            unlikeTheMiddle(bare, button.minX() + 5, middle, middle, number.minY(), number.maxY());
+        const Span rim = unlikeTheMiddle(bare, middle, button.maxX(), middle, number.minY(), number.maxY());
+        const float markGap = number.minX() - (mark.right + 0.5f);
+        const float rimGap = rim.left - (number.maxX());
+        EXPECT_GE(markGap, 2) << "clear of the play mark";
+        EXPECT_GE(rimGap, 2) << "inside the rim";
+        EXPECT_NEAR(markGap, rimGap, 2) << "centred in the room right of the mark";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HomePlayButtonPicturesTest, ::testing::Values(Language::en, Language::ru),
+                         game_testing::languageCaseName);
 
 // Whether a point shows any visible change between two frames.
 bool differs(const engine::Image& a, const engine::Image& b, engine::Vec2 point) {

@@ -357,7 +357,9 @@ TEST_F(InventorySceneTest, ASlotsNameWrapsInsideTheScreenAndNeverAtZero) {
         float x;
         float width;
     };
-    const std::vector<Case> cases{{40, 70}, {160, 310}, {280, 70}, {5, 34}, {-20, 34}, {330, 34}};
+    // Twice the room between the name's centre (a shadow's width left of the slot) and the nearer side less
+    // the border offset, the shadow's width taken off on the right.
+    const std::vector<Case> cases{{40, 66}, {160, 306}, {280, 70}, {5, 34}, {-20, 34}, {330, 34}};
     EquippedCellNode* cell = EquippedCellNode::create();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/home/EquipmentShopCell.h"
 #include "game/home/InventoryCellNode.h"
 #include "game/home/InventoryScene.h"
+#include "game/progress/EquipmentSet.h"
 #include "game/words/LanguageManager.h"
 #include "tests/game/home/HomeTest.h"
 #include "tests/game/support/LevelPicturesTest.h"
@@ -26,6 +28,7 @@ namespace {
 // The pixels a node draws on the frame: those that change when it is hidden, with their box in design points.
 struct Footprint {
     std::vector<bool> pixels;
+    int width = 0, height = 0;
     int count = 0;
     float left = 0, right = 0, bottom = 0, top = 0;
     engine::Color4B brightest;
@@ -35,6 +38,14 @@ struct Footprint {
         for (size_t i = 0; i < pixels.size(); ++i)
             shared += pixels[i] && other.pixels[i];
         return shared;
+    }
+    // Whether the node draws the pixel at a design point (y up); nothing outside the frame.
+    bool covers(engine::Vec2 point) const {
+        const int column = static_cast<int>(point.x * 2);
+        const int row = height - 1 - static_cast<int>(point.y * 2);
+        if (column < 0 || column >= width || row < 0 || row >= height)
+            return false;
+        return pixels[static_cast<size_t>(row) * width + column];
     }
 };
 
@@ -68,6 +79,8 @@ class WardrobePicturesTest : public game_testing::LanguagePicturesTest<home_test
         node->setVisible(true);
         Footprint drawn;
         drawn.pixels = game_testing::changedPixels(with, without);
+        drawn.width = with.width;
+        drawn.height = with.height;
         for (int row = 0; row < with.height; ++row) {
             for (int column = 0; column < with.width; ++column) {
                 const size_t at = static_cast<size_t>(row) * with.width + column;
@@ -189,7 +202,7 @@ TEST_P(WardrobePicturesTest, AStaleBuyButtonBringsTheNotEnoughCoinsAlertOverTheS
     EXPECT_GT(footprintOf(alert->getTitleLabel()).count, 100) << "drawn above the shop";
 }
 
-TEST_P(WardrobePicturesTest, TheWardrobesGridBackButtonSlotsAndGlowStandApart) {
+TEST_P(WardrobePicturesTest, TheWardrobesGridBackButtonAndSlotsStandApart) {
     restore(R"({"level":30,"coins":4000,"ownItems":[7,8,9,10,11,12,1,13],"equippedItems":[7,9,11]})");
     wardrobe_ = openWardrobe();
     capture("wardrobe_grid");
@@ -218,24 +231,89 @@ TEST_P(WardrobePicturesTest, TheWardrobesGridBackButtonSlotsAndGlowStandApart) {
         SCOPED_TRACE(equipmentTypeName(empty));
         EXPECT_GE(legibility(slotOf(empty)->getNameLabel()), worn * 0.9);
     }
+}
 
-    // The whole set's glow, behind the character, shows as much on its left as on its right.
+TEST_P(WardrobePicturesTest, AWholeSetsGlowIsRaysRoundTheCharacter) {
     restore(R"({"level":30,"ownItems":[7,8,9,10,11,12],"equippedItems":[7,8,9,10,11,12]})");
-    wardrobe_->refreshGameData();
+    wardrobe_ = openWardrobe();
     capture("wardrobe_set_glow");
-    ASSERT_TRUE(wardrobe_->getSetGlow()->isVisible());
-    const Footprint glow = footprintOf(wardrobe_->getSetGlow());
+    engine::Sprite* glowSprite = wardrobe_->getSetGlow();
+    ASSERT_TRUE(glowSprite->isVisible());
+    // Behind the character, the glow shows as much on its left as on its right...
+    const Footprint glow = footprintOf(glowSprite);
     const float middle = wardrobe_->getCharacter()->getPositionX() + CharacterNode::WIDTH / 2;
     EXPECT_NEAR((glow.left + glow.right) / 2, middle, 3);
     // ...and stands out on both sides of the character, not only behind its neck.
-    wardrobe_->getSetGlow()->setVisible(false);
+    glowSprite->setVisible(false);
     const Footprint dressed = footprintOf(wardrobe_->getCharacter());
-    wardrobe_->getSetGlow()->setVisible(true);
+    glowSprite->setVisible(true);
     EXPECT_LT(glow.left, dressed.left - 10);
     EXPECT_GT(glow.right, dressed.right + 10);
+
+    // Drawn alone, it is rays with gaps between them on every circle round its centre: no disc, ring or haze
+    // that would show as a solid patch between the head, the body and the arms.
+    wardrobe_->getCharacter()->setVisible(false);
+    const Footprint alone = footprintOf(glowSprite);
+    wardrobe_->getCharacter()->setVisible(true);
+    const engine::Vec2 centre = glowSprite->getParent()->convertToWorldSpace(glowSprite->getPosition());
+    constexpr int kSamples = 360;
+    for (float radius = 6; radius < glow.right - centre.x; radius += 6) {
+        int lit = 0;
+        for (int i = 0; i < kSamples; ++i) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSamples;
+            lit += alone.covers(centre + engine::Vec2(std::cos(angle), std::sin(angle)) * radius);
+        }
+        EXPECT_LE(lit, kSamples * 2 / 3) << "lit all round at " << radius << " points from the centre";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WardrobePicturesTest, testing::Values(Language::en, Language::ru),
+                         game_testing::languageCaseName);
+
+// The slots' names, in every interface language.
+using WardrobeSlotNamesPicturesTest = WardrobePicturesTest;
+
+TEST_P(WardrobeSlotNamesPicturesTest, EveryWornNameKeepsOffTheEdgesAndClearOfItsNeighbours) {
+    restore(R"({"level":30})");
+    wardrobe_ = openWardrobe();
+    const float screenWidth = engine::Director::getInstance()->getVisibleSize().width;
+    // The empty slots' names first, then each set's.
+    std::vector<EquipmentSet> sets = equipmentSetAllValues();
+    sets.insert(sets.begin(), EquipmentSet::none);
+    for (EquipmentSet set : sets) {
+        SCOPED_TRACE(equipmentSetName(set));
+        for (EquippedCellNode* slot : wardrobe_->getEquippedCells()) {
+            slot->setItem(EquipmentItem::none);
+            for (EquipmentItem item : equipmentSetItems(set)) {
+                if (equipmentItemEquipmentType(item) == slot->getType())
+                    slot->setItem(item);
+            }
+        }
+        if (set == EquipmentSet::PIRATE || set == EquipmentSet::BEGINNER)
+            capture("wardrobe_slot_names_" + std::to_string(static_cast<int>(set)));
+        const Footprint character = footprintOf(wardrobe_->getCharacter());
+        const std::vector<EquippedCellNode*>& cells = wardrobe_->getEquippedCells();
+        std::vector<Footprint> slots;
+        for (EquippedCellNode* slot : cells)
+            slots.push_back(footprintOf(slot->getBackgroundSprite()));
+        for (size_t i = 0; i < cells.size(); ++i) {
+            EquippedCellNode* slot = cells[i];
+            SCOPED_TRACE(slot->getNameLabel()->getString());
+            const Footprint name = footprintOf(slot->getNameLabel());
+            ASSERT_GT(name.count, 0);
+            EXPECT_GE(name.left, POS::BORDER_OFFSET) << "from the left edge";
+            EXPECT_LE(name.right + 0.5f, screenWidth - POS::BORDER_OFFSET) << "from the right edge";
+            EXPECT_EQ(name.sharedWith(character), 0) << "on the character";
+            for (size_t other = 0; other < slots.size(); ++other) {
+                if (other != i)
+                    EXPECT_EQ(name.sharedWith(slots[other]), 0) << "on another slot";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WardrobeSlotNamesPicturesTest,
+                         testing::ValuesIn(languageAllValues(LanguagePart::app)),
                          game_testing::languageCaseName);
 
 }  // namespace

@@ -113,4 +113,25 @@ inline engine::Rect changedRect(const engine::Image& a, const engine::Image& b) 
                         (bottom - top + 1) / 2.0f);
 }
 
+// The least vertical distance in pixels from a pixel of the upper picture down to one of the lower, over
+// the columns where both draw; negative where the lower one reaches above the upper.
+inline int verticalGap(const std::vector<bool>& upper, const std::vector<bool>& lower, int width) {
+    const int height = static_cast<int>(upper.size()) / width;
+    int gap = height;
+    for (int x = 0; x < width; ++x) {
+        int upperBottom = -1;  // rows run top to bottom
+        int lowerTop = height;
+        for (int row = 0; row < height; ++row) {
+            const size_t i = static_cast<size_t>(row) * width + x;
+            if (upper[i])
+                upperBottom = row;
+            if (lower[i] && lowerTop == height)
+                lowerTop = row;
+        }
+        if (upperBottom >= 0 && lowerTop < height)
+            gap = std::min(gap, lowerTop - upperBottom - 1);
+    }
+    return gap;
+}
+
 }  // namespace game_testing

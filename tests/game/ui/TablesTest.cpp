@@ -34,7 +34,8 @@ TEST(TextureNameTest, FileNamesByValue) {
         {225, ""},
         {226, "equipment_type_head.png"},
         {285, "equipment_item_joker_boots.png"},
-        {286, ""},
+        {286, "inventory_set_glow.png"},
+        {287, ""},
         {-1, ""},
     };
     for (const auto& [value, file] : cases)
@@ -57,14 +58,14 @@ TEST(TextureNameTest, EveryPictureIsInTheArtManifest) {
         drawn[value] = file;
     }
     int pictures = 0;
-    for (int value = 1; value <= 285; ++value) {
+    for (int value = 1; value <= 286; ++value) {
         const std::string file = textureFileName(texture(value));
         if (file.empty())
             continue;
         ++pictures;
         EXPECT_EQ(drawn[value], file) << value;
     }
-    EXPECT_EQ(pictures, 273);
+    EXPECT_EQ(pictures, 274);
 }
 
 TEST(TextureNameTest, PreloadLists) {
