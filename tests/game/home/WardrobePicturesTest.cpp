@@ -305,8 +305,9 @@ TEST_P(WardrobeSlotNamesPicturesTest, EveryWornNameKeepsOffTheEdgesAndClearOfIts
             EXPECT_LE(name.right + 0.5f, screenWidth - POS::BORDER_OFFSET) << "from the right edge";
             EXPECT_EQ(name.sharedWith(character), 0) << "on the character";
             for (size_t other = 0; other < slots.size(); ++other) {
-                if (other != i)
+                if (other != i) {
                     EXPECT_EQ(name.sharedWith(slots[other]), 0) << "on another slot";
+                }
             }
         }
     }
