@@ -101,7 +101,9 @@ TEST_P(DoublePressOnTryAgainTest, AfterLeavingTheLevelRestartsIt) {
     advance(0.5f);
     ActionAlert* loseLife = shownMenu();
     ASSERT_NE(loseLife, nullptr);
-    ASSERT_NE(loseLife, menu);
+    // The game menu has gone, and its place may hold the new menu: it is told by its entries.
+    ASSERT_FALSE(loseLife->getMenuItems().empty());
+    ASSERT_EQ(loseLife->getMenuItems().front()->getTag(), static_cast<int>(ActionType::restartLevel));
     ASSERT_TRUE(LivesManager::getInstance()->canPlay());
 
     // The menu moves up as it leaves: the go-home entry under it passes under the finger.
