@@ -237,9 +237,18 @@ TEST_F(GameSceneTest, LostLevelOffersToContinueWithRisingPrices) {
     EXPECT_EQ(offer->getPriceLabel()->getString(), "20");
     EXPECT_EQ(eventsOf("Level").back().action, "lose");
 
-    // Too few rubies: nothing happens.
+    // Too few rubies: the message says so over the offer, which stays for a second try.
     offer->rubyCallback(offer);
-    EXPECT_NE(alertWithTag(NodeTag::failedLevelAlert), nullptr);
+    advance(0.4f);
+    TextAlert* shortOfRubies = notEnoughRubiesOnTop();
+    ASSERT_NE(shortOfRubies, nullptr);
+    EXPECT_EQ(alertWithTag(NodeTag::failedLevelAlert), offer);
+    EXPECT_EQ(eventsOf("Level").back().label, "continueForRuby");
+    EXPECT_TRUE(eventsOf("RubySpend").empty());
+    shortOfRubies->okPressed();
+    advance(0.6f);
+    EXPECT_EQ(topAlert(), offer);
+    EXPECT_FALSE(scene->isEnabled());
     MoneyManager::getInstance()->add(MoneyType::ruby, 70);
     offer->rubyCallback(offer);
     advance(0.6f);
@@ -560,8 +569,25 @@ TEST_F(GameSceneTest, WordHintWithoutStockOffersToBuyHints) {
     menu->actionCallback(menu, ActionType::wordHintForRuby);
     EXPECT_EQ(HintManager::getInstance()->count(HintType::word), 1);
     EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), 0);
+    advance(0.2f);
+
+    // Too few rubies: the message says so over the menu, which stays for a purchase the rubies cover.
+    engine::AnalyticsPlugin::instance().clearRecords();
     menu->actionCallback(menu, ActionType::wordHintForRuby);
     EXPECT_EQ(HintManager::getInstance()->count(HintType::word), 1) << "too few rubies";
+    advance(0.4f);
+    TextAlert* shortOfRubies = notEnoughRubiesOnTop();
+    ASSERT_NE(shortOfRubies, nullptr);
+    ASSERT_EQ(eventsOf("Hint").size(), 1u);
+    EXPECT_EQ(eventsOf("Hint").back().action, "hintForRuby");
+    EXPECT_TRUE(eventsOf("RubySpend").empty());
+    shortOfRubies->okPressed();
+    advance(0.6f);
+    EXPECT_EQ(topAlert(), menu);
+    MoneyManager::getInstance()->add(MoneyType::ruby, 2);
+    menu->actionCallback(menu, ActionType::anyLetterHintForRuby);
+    EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), 0);
+    EXPECT_EQ(notEnoughRubiesOnTop(), nullptr);
 }
 
 TEST_F(GameSceneTest, WordTaskTipTypesItsWordWithItsOwnDisableRequest) {

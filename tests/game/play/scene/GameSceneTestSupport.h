@@ -9,8 +9,10 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/AssetPaths.h"
 #include "game/app/AnimationUtils.h"
+#include "game/app/ModalNode.h"
 #include "game/app/MoneyManager.h"
 #include "game/app/NodeTag.h"
+#include "game/app/TextAlert.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
 #include "game/play/GameNode.h"
@@ -28,6 +30,7 @@
 #include "tests/engine/support/TemporaryDirectory.h"
 #include "tests/game/play/PlayTestSupport.h"
 #include "tests/game/support/PlainScene.h"
+#include "tests/game/ui/TopModalLayer.h"
 #include "tests/game/ui/UiTest.h"
 #include "tests/game/words/DictionaryTestSupport.h"
 
@@ -174,6 +177,20 @@ class GameSceneTest : public ui_testing::UiTest {
         if (BaseAlert* alert = findAlert(scene_))
             alert->okPressed();
         advance(0.6f);
+    }
+
+    // The alert on top of the others, or null.
+    BaseAlert* topAlert() const {
+        ModalNode* layer = ui_testing::topModalLayer(scene_);
+        return layer != nullptr ? layer->getContentNode() : nullptr;
+    }
+    // The message that the rubies held are too few, when it is the alert on top; else null.
+    TextAlert* notEnoughRubiesOnTop() const {
+        auto* alert = dynamic_cast<TextAlert*>(topAlert());
+        if (alert == nullptr ||
+            alert->getTitleLabel()->getString() != LanguageManager::getString("NOT_ENOUGH_RUBIES_TITLE"))
+            return nullptr;
+        return alert;
     }
 
     BaseAlert* alertWithTag(NodeTag tag) {
