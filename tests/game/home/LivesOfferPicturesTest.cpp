@@ -52,14 +52,6 @@ class LivesOfferPicturesTest : public game_testing::LanguagePicturesTest<home_te
         return game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR,
                                        "lives_offer_" + languageCode(GetParam()) + ".png");
     }
-    // Where the frame changes when the node is hidden.
-    engine::Rect drawnRect(const engine::Image& frame, engine::Node* node) {
-        node->setVisible(false);
-        step(0);
-        const engine::Rect drawn = game_testing::changedRect(frame, gl_->readFrame());
-        node->setVisible(true);
-        return drawn;
-    }
 };
 
 TEST_P(LivesOfferPicturesTest, TheVideoBubbleAndTheRefillTitleStayInTheirPlaces) {

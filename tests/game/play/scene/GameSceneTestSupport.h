@@ -58,7 +58,10 @@ class GameSceneTest : public ui_testing::UiTest {
         UiTest::SetUp();
         const std::string built = QM_BUILT_ASSETS_DIR;
         std::filesystem::create_directories(root_.file("localization"));
-        std::filesystem::copy_file(built + "/localization/en.json", root_.file("localization/en.json"));
+        for (Language language : languageAllValues(LanguagePart::app)) {
+            const std::string texts = "localization/" + languageCode(language) + ".json";
+            std::filesystem::copy_file(built + "/" + texts, root_.file(texts));
+        }
         if (realDictionary()) {
             std::filesystem::create_directories(root_.file("database"));
             std::filesystem::copy_file(built + "/database/en.db", root_.file("database/en.db"));

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/app/ActionAlert.h"
+#include "game/app/BaseButton.h"
+#include "game/app/Constants.h"
+#include "game/app/TextAlert.h"
+#include "game/app/Widgets.h"
+#include "game/progress/LivesNode.h"
+#include "game/progress/RubyAdAlert.h"
+#include "game/tasks/TaskInfoNode.h"
+#include "game/tasks/words/TaskWordsInfoNode.h"
+#include "tests/game/play/scene/GameSceneTestSupport.h"
+#include "tests/game/support/LevelPicturesTest.h"
+#include "tests/game/support/OffscreenPictures.h"
+
+namespace {
+
+// The level screen, its task bar, its alerts and menus in each interface language, drawn by the real renderer
+// at 640 x 960 pixels and kept as level_<scene>_<code>.png in $QM_SCREENSHOT_DIR, or else in the build tree's
+// screenshots folder.
+class LevelScreenPicturesTest : public game_testing::LanguagePicturesTest<scene_testing::GameSceneTest> {
+  protected:
+    engine::Image capture(const std::string& scene) {
+        step(0);
+        return game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR,
+                                       "level_" + scene + "_" + languageCode(GetParam()) + ".png");
+    }
+    // Level 4 with its task alert closed.
+    void playLevel() {
+        enterLevel(4);
+        pressOk();
+        advance(0.5f);
+    }
+    static engine::Vec2 centreOf(const engine::Rect& box) { return {box.midX(), box.midY()}; }
+    engine::Vec2 entryOf(ActionAlert* menu, ActionType action) {
+        for (const auto& item : menu->getMenuItems()) {
+            if (item->getTag() == static_cast<int>(action))
+                return item->getParent()->convertToWorldSpace(item->getPosition());
+        }
+        ADD_FAILURE() << "no entry " << static_cast<int>(action);
+        return {};
+    }
+    // The not-enough-rubies message on top, drawn over what it came over, which stays open under it.
+    void expectTheMessageOver(BaseAlert* under) {
+        TextAlert* message = notEnoughRubiesOnTop();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(findAlert(scene_), under) << "still open under the message";
+        const engine::Rect title = drawnRect(drawnFrame(), message->getTitleLabel());
+        EXPECT_GT(title.size.width, 40) << "the message's title is drawn over the rest";
+        EXPECT_TRUE(game_testing::worldBox(under).containsPoint(centreOf(title)));
+    }
+};
+
+TEST_P(LevelScreenPicturesTest, TheLoseLifeMenusHeartSitsOnItsTopLeftCorner) {
+    playLevel();
+    spellInColumn(2, "cat");
+    scene_->enterWordIfPossible();
+    advance(2.5f);
+    ASSERT_TRUE(scene_->isLifeTaken());
+    scene_->showGameMenu();
+    advance(0.4f);
+    auto* menu = dynamic_cast<ActionAlert*>(findAlert(scene_));
+    ASSERT_NE(menu, nullptr);
+    tap(entryOf(menu, ActionType::cancelLevel));
+    advance(0.5f);
+    auto* confirm = dynamic_cast<TextAlert*>(findAlert(scene_));
+    ASSERT_NE(confirm, nullptr);
+    confirm->okPressed();
+    advance(1.5f);
+    auto* loseLife = dynamic_cast<ActionAlert*>(findAlert(scene_));
+    ASSERT_NE(loseLife, nullptr);
+    LivesNode* heart = nullptr;
+    for (engine::Node* child : loseLife->getChildren()) {
+        if (auto* lives = dynamic_cast<LivesNode*>(child))
+            heart = lives;
+    }
+    ASSERT_NE(heart, nullptr);
+    const engine::Image frame = capture("lose_life");
+    const engine::Rect drawn = drawnRect(frame, heart);
+    const engine::Rect alert = game_testing::worldBox(loseLife);
+    ASSERT_GT(drawn.size.width, 20);
+    EXPECT_NEAR(drawn.midX(), alert.minX(), 15);
+    EXPECT_NEAR(drawn.midY(), alert.maxY(), 15);
+}
+
+TEST_P(LevelScreenPicturesTest, ContinueWithTooFewRubiesSaysSoOverTheOffer) {
+    playLevel();
+    RubyAdAlert* offer = loseWithWord(2, "cat");
+    ASSERT_NE(offer, nullptr);
+    ASSERT_LT(MoneyManager::getInstance()->getCount(MoneyType::ruby),
+              GamePlayManager::getInstance()->increaseLimitPrice());
+    tap(centreOf(game_testing::worldBox(offer->getRubyButton())));
+    advance(0.6f);
+    capture("offer_not_enough_rubies");
+    expectTheMessageOver(offer);
+}
+
+TEST_P(LevelScreenPicturesTest, AHintEntryWithTooFewRubiesSaysSoOverTheMenu) {
+    playLevel();
+    MoneyManager::getInstance()->add(MoneyType::ruby, hintTypePrice(HintType::word) - 1);
+    scene_->showBuyHintsAlert();
+    advance(0.5f);
+    auto* menu = dynamic_cast<ActionAlert*>(findAlert(scene_));
+    ASSERT_NE(menu, nullptr);
+    tap(entryOf(menu, ActionType::wordHintForRuby));
+    advance(0.6f);
+    capture("hints_not_enough_rubies");
+    expectTheMessageOver(menu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelScreenPicturesTest,
+                         testing::Values(Language::ru, Language::en, Language::es, Language::pt, Language::fr,
+                                         Language::de),
+                         game_testing::languageCaseName);
+
+}  // namespace
