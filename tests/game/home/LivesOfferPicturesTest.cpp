@@ -76,7 +76,7 @@ TEST_P(LivesOfferPicturesTest, TheVideoBubbleAndTheRefillTitleStayInTheirPlaces)
     const engine::Rect price = drawnRect(frame, offer->getPriceLabel()->getParent());
     const engine::Rect face = game_testing::worldBox(refill);
     EXPECT_GE(title.minX(), face.minX() + 10) << refill->getTitleText();
-    EXPECT_LE(title.maxX(), price.minX() + 2) << refill->getTitleText();
+    EXPECT_LE(title.maxX() + POS::SHADOW_OFFSET, price.minX()) << refill->getTitleText();
     EXPECT_GE(title.minY(), face.minY());
     EXPECT_LE(title.maxY(), face.maxY());
 }

@@ -17,8 +17,9 @@
 
 namespace {
 
-// The level screen, its task bar, its alerts and menus in each interface language, drawn by the real renderer
-// at 640 x 960 pixels and kept as level_<scene>_<code>.png in $QM_SCREENSHOT_DIR, or else in the build tree's
+// The level screen, its task bar, its alerts and menus in each interface
+// language, drawn by the real renderer at 640 x 960 pixels and kept as
+// level_<scene>_<code>.png in $QM_SCREENSHOT_DIR, or else in the build tree's
 // screenshots folder.
 class LevelScreenPicturesTest : public game_testing::LanguagePicturesTest<scene_testing::GameSceneTest> {
   protected:
@@ -42,7 +43,8 @@ class LevelScreenPicturesTest : public game_testing::LanguagePicturesTest<scene_
         ADD_FAILURE() << "no entry " << static_cast<int>(action);
         return {};
     }
-    // The not-enough-rubies message on top, drawn over what it came over, which stays open under it.
+    // The not-enough-rubies message on top, drawn over what it came over, which
+    // stays open under it.
     void expectTheMessageOver(BaseAlert* under) {
         TextAlert* message = notEnoughRubiesOnTop();
         ASSERT_NE(message, nullptr);
@@ -83,6 +85,19 @@ TEST_P(LevelScreenPicturesTest, TheLoseLifeMenusHeartSitsOnItsTopLeftCorner) {
     ASSERT_GT(drawn.size.width, 20);
     EXPECT_NEAR(drawn.midX(), alert.minX(), 15);
     EXPECT_NEAR(drawn.midY(), alert.maxY(), 15);
+}
+
+TEST_P(LevelScreenPicturesTest, ContinueReadsClearOfItsPrice) {
+    playLevel();
+    RubyAdAlert* offer = loseWithWord(2, "cat");
+    ASSERT_NE(offer, nullptr);
+    const engine::Image frame = capture("offer");
+    BaseButton* button = offer->getRubyButton();
+    const engine::Rect title = drawnRect(frame, button->getTitleLabel());
+    const engine::Rect price = drawnRect(frame, offer->getPriceLabel()->getParent());
+    const engine::Rect face = game_testing::worldBox(button);
+    EXPECT_GE(title.minX(), face.minX() + 10) << button->getTitleText();
+    EXPECT_LE(title.maxX() + POS::SHADOW_OFFSET, price.minX()) << button->getTitleText();
 }
 
 TEST_P(LevelScreenPicturesTest, ContinueWithTooFewRubiesSaysSoOverTheOffer) {
