@@ -11,6 +11,7 @@
 #include "game/app/ActionAlert.h"
 #include "game/app/AnimationUtils.h"
 #include "game/app/BaseButton.h"
+#include "game/app/Constants.h"
 #include "game/app/MoneyManager.h"
 #include "game/app/NodeTag.h"
 #include "game/app/SoundManager.h"
@@ -18,6 +19,7 @@
 #include "game/app/TimeUtils.h"
 #include "game/app/TipNodes.h"
 #include "game/app/UserDefaultsManager.h"
+#include "game/app/Widgets.h"
 #include "game/barriers/BarrierClasses.h"
 #include "game/barriers/CoverNode.h"
 #include "game/barriers/CoverSpreadLogic.h"
@@ -873,6 +875,18 @@ TEST_F(GameSceneTest, TallSceneKeepsItsControlsInsideTheSafeArea) {
     EXPECT_EQ(scene->getGameFieldNode()->getPosition(), engine::Vec2(160, 320));
     EXPECT_EQ(scene->getHintNodeWorldPos(hintTypeAvailableHints().front()), engine::Vec2(298, 22 + 20));
     EXPECT_EQ(scene->getWorldPosForTip(GameTipType::enterWord), engine::Vec2(160, 320 - 192 - 32.3f));
+    // The words-left counter's panels end the border offset in from the right edge, clear of the board.
+    const std::vector<DigitCounterNode*>& digits = scene->getLimitCounter()->getDigits();
+    const auto panelBox = [](DigitCounterNode* digit) {
+        engine::Sprite* panel = digit->getPanelSprite();
+        const engine::Size size = panel->getContentSize();
+        const engine::Vec2 low = panel->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = panel->convertToWorldSpace({size.width, size.height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    EXPECT_LE(panelBox(digits.back()).maxX(), 320 - POS::BORDER_OFFSET + 0.01f);
+    EXPECT_GE(panelBox(digits.front()).minX(), 160 + 102 + 2 + POS::SHADOW_OFFSET - 0.01f);
+    EXPECT_LT(panelBox(digits.back()).maxY(), scene->getTaskNode()->getPositionY());
 }
 
 }  // namespace

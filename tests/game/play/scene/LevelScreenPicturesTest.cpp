@@ -55,6 +55,16 @@ class LevelScreenPicturesTest : public game_testing::LanguagePicturesTest<scene_
     }
 };
 
+TEST_P(LevelScreenPicturesTest, TheWordsLeftCounterKeepsOffTheScreensEdgeAndTheBoard) {
+    playLevel();
+    const engine::Image frame = capture("words_left");
+    const engine::Rect counter = drawnRect(frame, scene_->getLimitCounter());
+    const engine::Rect board = drawnRect(frame, scene_->getGameFieldNode());
+    ASSERT_GT(counter.size.width, 40) << "both digits drawn";
+    EXPECT_LE(counter.maxX(), scene_->getContentSize().width - POS::BORDER_OFFSET);
+    EXPECT_GE(counter.minX(), board.maxX() + POS::SHADOW_OFFSET) << "a gap from the board's frame";
+}
+
 TEST_P(LevelScreenPicturesTest, TheLoseLifeMenusHeartSitsOnItsTopLeftCorner) {
     playLevel();
     spellInColumn(2, "cat");
