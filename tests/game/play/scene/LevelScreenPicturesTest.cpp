@@ -65,6 +65,36 @@ TEST_P(LevelScreenPicturesTest, TheWordsLeftCounterKeepsOffTheScreensEdgeAndTheB
     EXPECT_GE(counter.minX(), board.maxX() + POS::SHADOW_OFFSET) << "a gap from the board's frame";
 }
 
+TEST_P(LevelScreenPicturesTest, AWordLengthTasksLengthStaysClearOfItsCount) {
+    playLevel();
+    TaskInfoNode* widget = tasks_[0]->taskInfoNode;
+    for (TaskType kind : {TaskType::WordsMinLength, TaskType::WordsExactLength}) {
+        TaskWordsInfoNode* icon = TaskWordsInfoNode::create();
+        icon->setupTaskType(kind);
+        icon->updateLength(4);
+        widget->setInfoNode(icon);
+        engine::Label* length = icon->letterNodes[taskWordsLetterVariableItemIndexes(kind)]->numberLabel;
+        for (int count : {12, 48, 100, 888, 999}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + ": " + std::to_string(count) + " left");
+            widget->setLeftCountQuiet(count);
+            const engine::Image frame =
+                kind == TaskType::WordsMinLength && count == 12 ? capture("task_bar") : drawnFrame();
+            const engine::Rect shownLength = drawnRect(frame, length);
+            const engine::Rect shownCount = drawnRect(frame, widget->countLabel);
+            ASSERT_GT(shownLength.size.width, 0);
+            ASSERT_GT(shownCount.size.width, 0);
+            // A point of gap at least, beside or above.
+            const bool apart = shownLength.maxX() + 1 <= shownCount.minX() ||
+                               shownCount.maxX() + 1 <= shownLength.minX() ||
+                               shownCount.maxY() + 1 <= shownLength.minY();
+            EXPECT_TRUE(apart) << "length at " << shownLength.minX() << ", " << shownLength.minY() << " to "
+                               << shownLength.maxX() << ", " << shownLength.maxY() << "; count at "
+                               << shownCount.minX() << ", " << shownCount.minY() << " to "
+                               << shownCount.maxX() << ", " << shownCount.maxY();
+        }
+    }
+}
+
 TEST_P(LevelScreenPicturesTest, TheLoseLifeMenusHeartSitsOnItsTopLeftCorner) {
     playLevel();
     spellInColumn(2, "cat");
