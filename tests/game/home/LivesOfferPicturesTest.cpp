@@ -12,6 +12,7 @@
 #include "tests/game/home/HomeTest.h"
 #include "tests/game/support/LevelPicturesTest.h"
 #include "tests/game/support/OffscreenPictures.h"
+#include "tests/game/support/RubyButtonPictures.h"
 
 namespace {
 
@@ -72,13 +73,9 @@ TEST_P(LivesOfferPicturesTest, TheVideoBubbleAndTheRefillTitleStayInTheirPlaces)
 
     // The refill title is drawn on its button, inside its round left end and clear of the price.
     BaseButton* refill = offer->getRubyButton();
-    const engine::Rect title = drawnRect(frame, refill->getTitleLabel());
-    const engine::Rect price = drawnRect(frame, offer->getPriceLabel()->getParent());
-    const engine::Rect face = game_testing::worldBox(refill);
-    EXPECT_GE(title.minX(), face.minX() + 10) << refill->getTitleText();
-    EXPECT_LE(title.maxX() + POS::SHADOW_OFFSET, price.minX()) << refill->getTitleText();
-    EXPECT_GE(title.minY(), face.minY());
-    EXPECT_LE(title.maxY(), face.maxY());
+    game_testing::expectRubyTitleOnItsButton(drawnRect(frame, refill->getTitleLabel()),
+                                             drawnRect(frame, offer->getPriceLabel()->getParent()),
+                                             game_testing::worldBox(refill), refill->getTitleText());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LivesOfferPicturesTest,

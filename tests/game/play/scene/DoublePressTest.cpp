@@ -23,19 +23,6 @@ class DoublePressTest : public scene_testing::GameSceneTest {
         }
         step(0);
     }
-    static engine::Vec2 centreOf(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
-    ActionAlert* shownMenu() { return dynamic_cast<ActionAlert*>(findAlert(scene_)); }
-    engine::Vec2 entryOf(ActionAlert* menu, ActionType action) {
-        for (const auto& item : menu->getMenuItems()) {
-            if (item->getTag() == static_cast<int>(action))
-                return item->getParent()->convertToWorldSpace(item->getPosition());
-        }
-        ADD_FAILURE() << "no entry " << static_cast<int>(action);
-        return {};
-    }
 };
 
 TEST_F(DoublePressTest, ADoubleTapOnAHintForRubiesBuysOne) {
@@ -68,7 +55,7 @@ TEST_F(DoublePressTest, ADoubleTapOnTheVideoButtonOfALostLevelAsksForOneVideo) {
     step(0);
     ASSERT_TRUE(offer->getAdButton()->isVisible());
     engine::AnalyticsPlugin::instance().clearRecords();
-    doubleTap(centreOf(offer->getAdButton()));
+    doubleTap(worldCentreOf(offer->getAdButton()));
     int asked = 0;
     for (const auto& record : engine::AnalyticsPlugin::instance().records())
         asked += record.type == engine::AnalyticsRecord::Type::Event && record.category == "WatchAd";
@@ -83,23 +70,7 @@ class DoublePressOnTryAgainTest : public DoublePressTest, public testing::WithPa
 TEST_P(DoublePressOnTryAgainTest, AfterLeavingTheLevelRestartsIt) {
     enterLevelFromHome(3);
     pressOk();
-    // Enter a word, pause, leave, confirm.
-    spellInColumn(2, "cat");
-    tap(centreOf(scene_->getEnterButton()));
-    advance(2.5f);
-    ASSERT_TRUE(scene_->isLifeTaken());
-    scene_->showGameMenu();
-    advance(0.4f);
-    ActionAlert* menu = shownMenu();
-    ASSERT_NE(menu, nullptr);
-    tap(entryOf(menu, ActionType::cancelLevel));
-    advance(0.5f);
-    auto* confirm = dynamic_cast<TextAlert*>(findAlert(scene_));
-    ASSERT_NE(confirm, nullptr);
-    advance(0.5f);
-    tap(centreOf(confirm->getOkButton()));
-    advance(0.5f);
-    ActionAlert* loseLife = shownMenu();
+    ActionAlert* loseLife = leaveAfterAWord();
     ASSERT_NE(loseLife, nullptr);
     // The game menu has gone, and its place may hold the new menu: it is told by its entries.
     ASSERT_FALSE(loseLife->getMenuItems().empty());

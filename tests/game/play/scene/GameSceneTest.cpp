@@ -303,10 +303,6 @@ namespace {
 
 using scene_testing::GameSceneTest;
 
-ActionAlert* shownMenu(engine::Node* scene) {
-    return dynamic_cast<ActionAlert*>(GameSceneTest::findAlert(scene));
-}
-
 std::vector<int> menuActions(ActionAlert* menu) {
     std::vector<int> actions;
     for (const auto& item : menu->getMenuItems())
@@ -320,14 +316,14 @@ TEST_F(GameSceneTest, GameMenuSwitchesSoundInPlaceAndCancelsTheLevel) {
     SoundManager::getInstance()->setSoundOn(false);
     scene->showGameMenu();
     advance(0.3f);
-    ActionAlert* menu = shownMenu(scene);
+    ActionAlert* menu = shownMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menuActions(menu), std::vector<int>({11, 12, 7}));
     menu->actionCallback(menu, ActionType::soundOff);
     EXPECT_TRUE(SoundManager::getInstance()->getSoundOn());
     EXPECT_EQ(menuActions(menu), std::vector<int>({10, 12, 7}));
     advance(0.3f);
-    EXPECT_EQ(shownMenu(scene), menu) << "the switches keep the menu open";
+    EXPECT_EQ(shownMenu(), menu) << "the switches keep the menu open";
 
     // Before the first press the level is left at once, without a question.
     menu->actionCallback(menu, ActionType::cancelLevel);
@@ -346,7 +342,7 @@ TEST_F(GameSceneTest, CancelAfterTheFirstPressAsksThenOffersTheLoseLifeMenu) {
     advance(2.5f);
     scene->showGameMenu();
     advance(0.3f);
-    ActionAlert* menu = shownMenu(scene);
+    ActionAlert* menu = shownMenu();
     ASSERT_NE(menu, nullptr);
     menu->actionCallback(menu, ActionType::cancelLevel);
     advance(0.4f);
@@ -356,7 +352,7 @@ TEST_F(GameSceneTest, CancelAfterTheFirstPressAsksThenOffersTheLoseLifeMenu) {
               LanguageManager::getString("GAME_CONFIRM_CANCEL_LEVEL_ALERT_TEXT"));
     confirm->okPressed();
     advance(0.4f);
-    ActionAlert* loseLife = shownMenu(scene);
+    ActionAlert* loseLife = shownMenu();
     ASSERT_NE(loseLife, nullptr);
     EXPECT_EQ(menuActions(loseLife), std::vector<int>({8, 9}));
     EXPECT_EQ(eventsOf("Level").back().action, "cancel");
@@ -457,10 +453,10 @@ TEST_F(GameSceneTest, BonusHintsOfTheWornSetAreUsedWithoutOwnedOnes) {
     EXPECT_EQ(scene->getCurrentWord(), "ca*");
     EXPECT_EQ(hints->bonusCount(HintType::anyLetter), 0);
     advance(0.3f);
-    EXPECT_EQ(shownMenu(scene), nullptr);
+    EXPECT_EQ(shownMenu(), nullptr);
     scene->hintPressed(hintButton(scene, HintType::anyLetter));
     advance(0.3f);
-    EXPECT_NE(shownMenu(scene), nullptr) << "with neither kind left the hints are offered for rubies";
+    EXPECT_NE(shownMenu(), nullptr) << "with neither kind left the hints are offered for rubies";
 }
 
 TEST_F(GameSceneTest, WordHintTypesItsTilesOneByOneThenEnablesTheScene) {
@@ -564,7 +560,7 @@ TEST_F(GameSceneTest, WordHintWithoutStockOffersToBuyHints) {
         HintManager::getInstance()->useHint(HintType::word);
     scene->hintPressed(hintButton(scene, HintType::word));
     advance(0.3f);
-    ActionAlert* menu = shownMenu(scene);
+    ActionAlert* menu = shownMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menuActions(menu), std::vector<int>({18, 19, 20}));
     MoneyManager::getInstance()->add(MoneyType::ruby, 5);

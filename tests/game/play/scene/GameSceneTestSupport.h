@@ -8,6 +8,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/AssetPaths.h"
+#include "game/app/ActionAlert.h"
 #include "game/app/AnimationUtils.h"
 #include "game/app/ModalNode.h"
 #include "game/app/MoneyManager.h"
@@ -182,6 +183,45 @@ class GameSceneTest : public ui_testing::UiTest {
         advance(0.6f);
     }
 
+    // The first menu shown over the scene, or null.
+    ActionAlert* shownMenu() const { return dynamic_cast<ActionAlert*>(findAlert(scene_)); }
+    // Where the menu's entry of the action stands, in world points.
+    static engine::Vec2 entryOf(ActionAlert* menu, ActionType action) {
+        for (const auto& item : menu->getMenuItems()) {
+            if (item->getTag() == static_cast<int>(action))
+                return item->getParent()->convertToWorldSpace(item->getPosition());
+        }
+        ADD_FAILURE() << "no entry " << static_cast<int>(action);
+        return {};
+    }
+    // Leaves the level after a word, as a player does: the word is entered, so the attempt costs a life, then
+    // the game menu's cancel-level entry is tapped and the question confirmed. The lose-life menu that comes
+    // up, or null.
+    ActionAlert* leaveAfterAWord() {
+        spellInColumn(2, "cat");
+        tap(worldCentreOf(scene_->getEnterButton()));
+        advance(2.5f);
+        if (!scene_->isLifeTaken())
+            return nullptr;
+        scene_->showGameMenu();
+        advance(0.4f);
+        ActionAlert* menu = shownMenu();
+        if (menu == nullptr)
+            return nullptr;
+        tap(entryOf(menu, ActionType::cancelLevel));
+        advance(0.5f);
+        auto* confirm = dynamic_cast<TextAlert*>(findAlert(scene_));
+        if (confirm == nullptr)
+            return nullptr;
+        advance(0.5f);
+        tap(worldCentreOf(confirm->getOkButton()));
+        advance(0.5f);
+        return shownMenu();
+    }
+    static engine::Vec2 worldCentreOf(engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
     // The alert on top of the others, or null.
     BaseAlert* topAlert() const {
         ModalNode* layer = ui_testing::topModalLayer(scene_);

@@ -14,6 +14,7 @@
 #include "tests/game/play/scene/GameSceneTestSupport.h"
 #include "tests/game/support/LevelPicturesTest.h"
 #include "tests/game/support/OffscreenPictures.h"
+#include "tests/game/support/RubyButtonPictures.h"
 
 namespace {
 
@@ -35,14 +36,6 @@ class LevelScreenPicturesTest : public game_testing::LanguagePicturesTest<scene_
         advance(0.5f);
     }
     static engine::Vec2 centreOf(const engine::Rect& box) { return {box.midX(), box.midY()}; }
-    engine::Vec2 entryOf(ActionAlert* menu, ActionType action) {
-        for (const auto& item : menu->getMenuItems()) {
-            if (item->getTag() == static_cast<int>(action))
-                return item->getParent()->convertToWorldSpace(item->getPosition());
-        }
-        ADD_FAILURE() << "no entry " << static_cast<int>(action);
-        return {};
-    }
     // The not-enough-rubies message on top, drawn over what it came over, which
     // stays open under it.
     void expectTheMessageOver(BaseAlert* under) {
@@ -97,22 +90,9 @@ TEST_P(LevelScreenPicturesTest, AWordLengthTasksLengthStaysClearOfItsCount) {
 
 TEST_P(LevelScreenPicturesTest, TheLoseLifeMenusHeartSitsOnItsTopLeftCorner) {
     playLevel();
-    spellInColumn(2, "cat");
-    scene_->enterWordIfPossible();
-    advance(2.5f);
-    ASSERT_TRUE(scene_->isLifeTaken());
-    scene_->showGameMenu();
-    advance(0.4f);
-    auto* menu = dynamic_cast<ActionAlert*>(findAlert(scene_));
-    ASSERT_NE(menu, nullptr);
-    tap(entryOf(menu, ActionType::cancelLevel));
-    advance(0.5f);
-    auto* confirm = dynamic_cast<TextAlert*>(findAlert(scene_));
-    ASSERT_NE(confirm, nullptr);
-    confirm->okPressed();
-    advance(1.5f);
-    auto* loseLife = dynamic_cast<ActionAlert*>(findAlert(scene_));
+    ActionAlert* loseLife = leaveAfterAWord();
     ASSERT_NE(loseLife, nullptr);
+    advance(1.0f);
     LivesNode* heart = nullptr;
     for (engine::Node* child : loseLife->getChildren()) {
         if (auto* lives = dynamic_cast<LivesNode*>(child))
@@ -133,11 +113,9 @@ TEST_P(LevelScreenPicturesTest, ContinueReadsClearOfItsPrice) {
     ASSERT_NE(offer, nullptr);
     const engine::Image frame = capture("offer");
     BaseButton* button = offer->getRubyButton();
-    const engine::Rect title = drawnRect(frame, button->getTitleLabel());
-    const engine::Rect price = drawnRect(frame, offer->getPriceLabel()->getParent());
-    const engine::Rect face = game_testing::worldBox(button);
-    EXPECT_GE(title.minX(), face.minX() + 10) << button->getTitleText();
-    EXPECT_LE(title.maxX() + POS::SHADOW_OFFSET, price.minX()) << button->getTitleText();
+    game_testing::expectRubyTitleOnItsButton(drawnRect(frame, button->getTitleLabel()),
+                                             drawnRect(frame, offer->getPriceLabel()->getParent()),
+                                             game_testing::worldBox(button), button->getTitleText());
 }
 
 TEST_P(LevelScreenPicturesTest, ContinueWithTooFewRubiesSaysSoOverTheOffer) {
@@ -146,7 +124,7 @@ TEST_P(LevelScreenPicturesTest, ContinueWithTooFewRubiesSaysSoOverTheOffer) {
     ASSERT_NE(offer, nullptr);
     ASSERT_LT(MoneyManager::getInstance()->getCount(MoneyType::ruby),
               GamePlayManager::getInstance()->increaseLimitPrice());
-    tap(centreOf(game_testing::worldBox(offer->getRubyButton())));
+    tap(worldCentreOf(offer->getRubyButton()));
     advance(0.6f);
     capture("offer_not_enough_rubies");
     expectTheMessageOver(offer);
@@ -157,7 +135,7 @@ TEST_P(LevelScreenPicturesTest, AHintEntryWithTooFewRubiesSaysSoOverTheMenu) {
     MoneyManager::getInstance()->add(MoneyType::ruby, hintTypePrice(HintType::word) - 1);
     scene_->showBuyHintsAlert();
     advance(0.5f);
-    auto* menu = dynamic_cast<ActionAlert*>(findAlert(scene_));
+    ActionAlert* menu = shownMenu();
     ASSERT_NE(menu, nullptr);
     tap(entryOf(menu, ActionType::wordHintForRuby));
     advance(0.6f);
