@@ -135,8 +135,11 @@ void BaseAlert::setCornerNode(engine::Node* node, AlertCornerType type) {
         cornerNode_->removeFromParent(true);
     cornerNode_ = node;
     cornerType_ = type;
-    if (node)
-        addChild(node, kContentZOrder);
+    if (!node)
+        return;
+    // An alert already laid out places its corner now; a later layout moves it with the size.
+    node->setPosition(alertCornerTypeGetPos(type, getContentSize()));
+    addChild(node, kContentZOrder);
 }
 
 void BaseAlert::popButton(BaseButton* button) {

@@ -45,6 +45,7 @@ class BaseAlert : public BaseNode, public LocalizationChanging, public WalkerAle
 
     static float titleHeight() { return 40; }
     void setTitle(const std::string& title);
+    // The node stands on that corner from now on, whether the alert is laid out before or after.
     void setCornerNode(engine::Node* node, AlertCornerType type);
     // now: the OK button pops up at once; otherwise once the alert has moved in.
     void showOkButton(bool now);

@@ -85,6 +85,11 @@ bool CounterNode::init() {
     return true;
 }
 
+float CounterNode::getPanelsWidth() const {
+    return digits_.back()->getPositionX() - digits_.front()->getPositionX() +
+           digits_.front()->getPanelSprite()->getContentSize().width;
+}
+
 void CounterNode::setValue(int value) {
     // Two digits hold "-9" to "99".
     const int shown = std::clamp(value, -9, 99);

@@ -27,6 +27,7 @@ class DigitCounterNode : public BaseNode {
     void setDanger(bool danger);
     bool isDanger() const { return danger_; }
     engine::Label* getValueLabel() const { return valueLabel_; }
+    engine::Sprite* getPanelSprite() const { return panelSprite_; }
 
   private:
     engine::Sprite* panelSprite_ = nullptr;  // children
@@ -43,6 +44,8 @@ class CounterNode : public BaseNode {
     // Values outside 0..99 show as the nearest of them.
     void setValue(int value);
     const std::vector<DigitCounterNode*>& getDigits() const { return digits_; }
+    // From the left edge of the first digit's panel to the right edge of the last one, unscaled.
+    float getPanelsWidth() const;
 
   private:
     std::vector<DigitCounterNode*> digits_;  // children

@@ -160,13 +160,16 @@ void GameScene::setupTopNodes() {
 
 void GameScene::setupLimitNode() {
     const engine::Size size = getContentSize();
+    const engine::Vec2 place = GameSceneLayout::make(size.width, size.height, safeArea.origin.y).limitNode;
+    limitCounter = CounterNode::create();
+    const LimitPanelFit fit = limitPanelFit(size.width, place.x, limitCounter->getPanelsWidth());
+    limitCounter->setScale(fit.counterScale);
+    limitCounter->setPosition({0, -39});
+
     limitNode = BaseNode::create();
     limitNode->setAnchorPoint({0.5f, 0.5f});
-    limitNode->setPosition(GameSceneLayout::make(size.width, size.height, safeArea.origin.y).limitNode);
+    limitNode->setPosition({fit.x, place.y});
     addChild(limitNode, kPanelZOrder);
-
-    limitCounter = CounterNode::create();
-    limitCounter->setPosition({0, -39});
     limitNode->addChild(limitCounter, kPanelZOrder);
 }
 

@@ -131,8 +131,11 @@ void GameScene::showFailedAlert(const std::vector<GameResult>& results) {
     alert->rubyCallback = [this](RubyAdAlert* shown) {
         AnalyticsManager::logEvent(AnalyticsKey::level, "continue", "continueForRuby", 0);
         GamePlayManager* play = GamePlayManager::getInstance();
-        if (!MoneyManager::getInstance()->spend(MoneyType::ruby, play->increaseLimitPrice()))
+        // The offer stays open under the message.
+        if (!MoneyManager::getInstance()->spend(MoneyType::ruby, play->increaseLimitPrice())) {
+            showNotEnoughMoneyAlert(MoneyType::ruby);
             return;
+        }
         AnalyticsManager::logEvent(AnalyticsKey::rubySpend, "continue", "", 0);
         play->increaseLimitMultiplier += 1;
         continueGranted = true;

@@ -140,8 +140,11 @@ void GameScene::showBuyHintsAlert() {
         if (type == HintType::none)
             return;
         AnalyticsManager::logEvent(AnalyticsKey::hint, "hintForRuby", hintTypeNameDebug(type), 0);
-        if (!MoneyManager::getInstance()->spend(MoneyType::ruby, hintTypePrice(type)))
+        // The menu stays open under the message.
+        if (!MoneyManager::getInstance()->spend(MoneyType::ruby, hintTypePrice(type))) {
+            showNotEnoughMoneyAlert(MoneyType::ruby);
             return;
+        }
         AnalyticsManager::logEvent(AnalyticsKey::rubySpend, "buyHint", hintTypeNameDebug(type), 0);
         HintManager::getInstance()->addHints(type, 1);
         shown->refreshMoney();

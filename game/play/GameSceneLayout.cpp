@@ -1,5 +1,7 @@
 #include "game/play/GameSceneLayout.h"
 
+#include <algorithm>
+
 #include "game/app/Constants.h"
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 constexpr float kCornerInset = 22;
 constexpr float kBoardHalfHeight = GAME::OBJECT_SIZE * GAME::ROW_COUNT / 2;
 constexpr float kBoardWidth = GAME::OBJECT_SIZE * GAME::COL_COUNT;
+// The board's frame shows this far round the cells.
+constexpr float kBoardFrame = 2;
 
 }  // namespace
 
@@ -40,6 +44,16 @@ GameSceneLayout GameSceneLayout::make(float w, float h, float safeOffsetY) {
     layout.buyHintsButton.hidden = {-kCornerInset, layout.buyHintsButton.shown.y};
     layout.moon = {45, h - 80};
     return layout;
+}
+
+LimitPanelFit limitPanelFit(float w, float preferredX, float counterWidth) {
+    const float left = (w + kBoardWidth) / 2 + kBoardFrame + POS::SHADOW_OFFSET;
+    const float right = w - POS::BORDER_OFFSET;
+    LimitPanelFit fit;
+    fit.counterScale = std::min(1.0f, (right - left) / counterWidth);
+    const float half = counterWidth * fit.counterScale / 2;
+    fit.x = std::clamp(preferredX, left + half, right - half);
+    return fit;
 }
 
 engine::Vec2 wordLineClearButtonPos(float wordBackgroundWidth) {

@@ -25,6 +25,15 @@ struct GameSceneLayout {
     static GameSceneLayout make(float w, float h, float safeOffsetY);
 };
 
+// The words-left panel's x and its counter's scale, for a counter counterWidth wide at full size whose panel
+// the layout puts at preferredX: the panel moves in, and the counter is drawn smaller, by the least that
+// keeps the counter the border offset in from the right edge and clear of the board's frame.
+struct LimitPanelFit {
+    float x = 0;
+    float counterScale = 1;
+};
+LimitPanelFit limitPanelFit(float w, float preferredX, float counterWidth);
+
 // Inside the word line: the clear and backspace buttons sit beside a word background of that width.
 engine::Vec2 wordLineClearButtonPos(float wordBackgroundWidth);
 engine::Vec2 wordLineBackspaceButtonPos(float wordBackgroundWidth);

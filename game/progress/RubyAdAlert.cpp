@@ -26,6 +26,10 @@ constexpr float kShadow = POS::SHADOW_OFFSET;
 constexpr float kFailureRoom = 24;
 // How far a long rubies-button title keeps from the button's round left end.
 constexpr float kTitleEndRoom = 12;
+// The rubies-button title's shadow reaches this far right of its letters.
+constexpr float kTitleShadow = 1;
+// The gap between the rubies-button title's shadow and the price's circle.
+constexpr float kPriceRoom = 3;
 
 bool failed(RubyAdAlertType type) {
     return type == RubyAdAlertType::levelFailed;
@@ -88,16 +92,16 @@ void RubyAdAlert::setupRubyButton() {
     rubyButton = NodeFactory::getInstance()->createBaseButton(TextureName::rubyAdAlertRubyButton);
     rubyButton->addClickEventListener([this](engine::Ref*) { call(rubyCallback); });
     rubyButton->setTitle("", 14, engine::Color3B{255, 255, 255});
-    rubyButton->getTitleLabel()->enableShadow(COLOR::TEXT_SHADOW, {1, -1}, 0);
+    rubyButton->getTitleLabel()->enableShadow(COLOR::TEXT_SHADOW, {kTitleShadow, -kTitleShadow}, 0);
     rubyButton->setPosition({kWidth / 2, 2 * kBorder});
     addChild(rubyButton);
 
     const engine::Size size = rubyButton->getContentSize();
     priceBadge = engine::Node::create();
     priceBadge->setPosition({size.width - 10 - kBorder - kShadow, size.height / 2});
-    auto* circle = NodeFactory::getInstance()->createSprite(TextureName::rubyAdAlertRubyCountCircle);
-    circle->setPosition({kShadow, -kShadow});
-    priceBadge->addChild(circle, 1000);
+    priceCircle = NodeFactory::getInstance()->createSprite(TextureName::rubyAdAlertRubyCountCircle);
+    priceCircle->setPosition({kShadow, -kShadow});
+    priceBadge->addChild(priceCircle, 1000);
     priceLabel = NodeFactory::getInstance()->createLabel("", 14);
     priceLabel->setAnchorPoint({0.5f, 0.5f});
     priceLabel->setTextColor(engine::Color4B(20, 116, 213, 255));
@@ -164,15 +168,17 @@ void RubyAdAlert::setType(RubyAdAlertType value) {
     const engine::Size size = rubyButton->getContentSize();
     engine::Label* title = rubyButton->getTitleLabel();
     const float titleWidth = title->getContentSize().width;
+    // From the end of the title's letters to the middle of the price badge.
+    const float toBadge = kTitleShadow + kPriceRoom + priceCircle->getContentSize().width / 2 - kShadow;
     if (titleWidth < 0.55f * size.width) {
-        priceBadge->setPosition(
-            {title->getPositionX() + titleWidth / 2 + kBorder + 10, title->getPositionY()});
+        priceBadge->setPosition({title->getPositionX() + titleWidth / 2 + toBadge, title->getPositionY()});
     } else {
+        const float titleEnd = priceBadge->getPositionX() - toBadge;
         title->setAnchorPoint({1, 0.5f});
         title->setHorizontalAlignment(engine::TextHAlignment::Right);
-        title->setPosition({size.width - 30, size.height / 2});
+        title->setPosition({titleEnd, size.height / 2});
         // Between the button's round left end and the price.
-        labelFitWidth(title, size.width - 30 - kTitleEndRoom);
+        labelFitWidth(title, titleEnd - kTitleEndRoom);
     }
     refreshAdButton();
     adBubble->setText(rubyAdAlertTypeAdInfo(type));

@@ -73,6 +73,7 @@ class RubyAdAlert : public MoneyAlert, public AdManagerListener, public LivesMan
     engine::Label* failureLabel = nullptr;
     BaseButton* rubyButton = nullptr;
     engine::Node* priceBadge = nullptr;
+    engine::Sprite* priceCircle = nullptr;
     engine::Label* priceLabel = nullptr;
     BaseButton* adButton = nullptr;
     InfoBubbleNode* adBubble = nullptr;

@@ -3,6 +3,18 @@
 #include "engine/base/Create.h"
 #include "game/app/Constants.h"
 
+namespace {
+
+// The length kinds' numbers hang under their tiles, over the widget's count: their rows stand this much
+// higher, so that a count of up to three digits reads clear of them.
+constexpr float kLengthRowRise = 4;
+
+bool showsLengths(TaskType type) {
+    return type == TaskType::WordsMinLength || type == TaskType::WordsExactLength;
+}
+
+}  // namespace
+
 TaskWordsInfoNode* TaskWordsInfoNode::create() {
     return engine::createInitialized<TaskWordsInfoNode>();
 }
@@ -15,13 +27,14 @@ void TaskWordsInfoNode::setupTaskType(TaskType type) {
     taskType = type;
     const std::vector<TaskWordsLetterItem> items = taskWordsLetterItems(type);
     const float count = static_cast<float>(items.size());
+    const float y = showsLengths(type) ? kLengthRowRise : 0;
     for (size_t i = 0; i < items.size(); ++i) {
         TaskWordsLetterNode* tile = TaskWordsLetterNode::create();
         if (tile == nullptr)
             continue;
         const float x =
             SIZE::TASK_WORDS_LETTER * static_cast<float>(i) - SIZE::TASK_WORDS_LETTER / 2 * (count - 1);
-        tile->setPosition(x, 0);
+        tile->setPosition(x, y);
         tile->setItem(items[i]);
         addChild(tile);
         letterNodes.push_back(tile);
@@ -35,7 +48,7 @@ TaskWordsLetterNode* TaskWordsInfoNode::tileAt(int index) const {
 }
 
 void TaskWordsInfoNode::updateLength(int n) {
-    if (taskType != TaskType::WordsMinLength && taskType != TaskType::WordsExactLength)
+    if (!showsLengths(taskType))
         return;
     if (TaskWordsLetterNode* first = tileAt(0))
         first->setNumber(1);

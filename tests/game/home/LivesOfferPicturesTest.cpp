@@ -12,6 +12,7 @@
 #include "tests/game/home/HomeTest.h"
 #include "tests/game/support/LevelPicturesTest.h"
 #include "tests/game/support/OffscreenPictures.h"
+#include "tests/game/support/RubyButtonPictures.h"
 
 namespace {
 
@@ -39,14 +40,6 @@ class LivesOfferPicturesTest : public game_testing::LanguagePicturesTest<home_te
         return game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR,
                                        "lives_offer_" + languageCode(GetParam()) + ".png");
     }
-    // Where the frame changes when the node is hidden.
-    engine::Rect drawnRect(const engine::Image& frame, engine::Node* node) {
-        node->setVisible(false);
-        step(0);
-        const engine::Rect drawn = game_testing::changedRect(frame, gl_->readFrame());
-        node->setVisible(true);
-        return drawn;
-    }
 };
 
 TEST_P(LivesOfferPicturesTest, TheVideoBubbleAndTheRefillTitleStayInTheirPlaces) {
@@ -67,13 +60,9 @@ TEST_P(LivesOfferPicturesTest, TheVideoBubbleAndTheRefillTitleStayInTheirPlaces)
 
     // The refill title is drawn on its button, inside its round left end and clear of the price.
     BaseButton* refill = offer->getRubyButton();
-    const engine::Rect title = drawnRect(frame, refill->getTitleLabel());
-    const engine::Rect price = drawnRect(frame, offer->getPriceLabel()->getParent());
-    const engine::Rect face = game_testing::worldBox(refill);
-    EXPECT_GE(title.minX(), face.minX() + 10) << refill->getTitleText();
-    EXPECT_LE(title.maxX(), price.minX() + 2) << refill->getTitleText();
-    EXPECT_GE(title.minY(), face.minY());
-    EXPECT_LE(title.maxY(), face.maxY());
+    game_testing::expectRubyTitleOnItsButton(drawnRect(frame, refill->getTitleLabel()),
+                                             drawnRect(frame, offer->getPriceLabel()->getParent()),
+                                             game_testing::worldBox(refill), refill->getTitleText());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LivesOfferPicturesTest,

@@ -48,6 +48,14 @@ class LevelPicturesTest : public LevelTest {
         this->step(0);
         return gl_->readFrame();
     }
+    // Where the frame changes when the node is hidden: what it draws in the frame, in design points.
+    engine::Rect drawnRect(const engine::Image& frame, engine::Node* node) {
+        const bool visible = node->isVisible();
+        node->setVisible(false);
+        const engine::Rect drawn = changedRect(frame, drawnFrame());
+        node->setVisible(visible);
+        return drawn;
+    }
 
     std::unique_ptr<engine::EglOffscreenContext> context_;
     std::unique_ptr<engine::GlRenderer> gl_;

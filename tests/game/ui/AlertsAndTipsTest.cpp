@@ -65,6 +65,21 @@ TEST_F(AlertsTest, HeightsRoundUpAndAResizeReplacesTheBackground) {
     EXPECT_FALSE(alert->getOkButton()->isVisible());
 }
 
+TEST_F(AlertsTest, ACornerStandsOnItsCornerWhetherItCameBeforeOrAfterTheLayout) {
+    for (const bool cornerFirst : {true, false}) {
+        SCOPED_TRACE(cornerFirst ? "corner, then size" : "size, then corner");
+        auto* alert = engine::createInitialized<SizedAlert>();
+        auto* corner = engine::Node::create();
+        if (cornerFirst)
+            alert->setCornerNode(corner, AlertCornerType::topLeft);
+        alert->setContentSize({260, 100});
+        if (!cornerFirst)
+            alert->setCornerNode(corner, AlertCornerType::topLeft);
+        EXPECT_EQ(corner->getPosition(), engine::Vec2(0, 105));
+        EXPECT_EQ(corner->getParent(), alert);
+    }
+}
+
 TEST_F(AlertsTest, OkAndCancelFireOnceBetweenThem) {
     SizedAlert* alert = SizedAlert::create({260, 100});
     int ok = 0;

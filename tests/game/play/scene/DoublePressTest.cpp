@@ -23,26 +23,6 @@ class DoublePressTest : public scene_testing::GameSceneTest {
         }
         step(0);
     }
-    static engine::Vec2 centreOf(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
-    ActionAlert* shownMenu() { return dynamic_cast<ActionAlert*>(findAlert(scene_)); }
-    static engine::MenuItem* findEntry(ActionAlert* menu, ActionType action) {
-        for (const auto& item : menu->getMenuItems()) {
-            if (item->getTag() == static_cast<int>(action))
-                return item.get();
-        }
-        return nullptr;
-    }
-    engine::Vec2 entryOf(ActionAlert* menu, ActionType action) {
-        engine::MenuItem* item = findEntry(menu, action);
-        if (!item) {
-            ADD_FAILURE() << "no entry " << static_cast<int>(action);
-            return {};
-        }
-        return item->getParent()->convertToWorldSpace(item->getPosition());
-    }
 };
 
 TEST_F(DoublePressTest, ADoubleTapOnAHintForRubiesBuysOne) {
@@ -75,7 +55,7 @@ TEST_F(DoublePressTest, ADoubleTapOnTheVideoButtonOfALostLevelAsksForOneVideo) {
     step(0);
     ASSERT_TRUE(offer->getAdButton()->isVisible());
     engine::AnalyticsPlugin::instance().clearRecords();
-    doubleTap(centreOf(offer->getAdButton()));
+    doubleTap(worldCentreOf(offer->getAdButton()));
     int asked = 0;
     for (const auto& record : engine::AnalyticsPlugin::instance().records())
         asked += record.type == engine::AnalyticsRecord::Type::Event && record.category == "WatchAd";
@@ -90,27 +70,11 @@ class DoublePressOnTryAgainTest : public DoublePressTest, public testing::WithPa
 TEST_P(DoublePressOnTryAgainTest, AfterLeavingTheLevelRestartsIt) {
     enterLevelFromHome(3);
     pressOk();
-    // Enter a word, pause, leave, confirm.
-    spellInColumn(2, "cat");
-    tap(centreOf(scene_->getEnterButton()));
-    advance(2.5f);
-    ASSERT_TRUE(scene_->isLifeTaken());
-    scene_->showGameMenu();
-    advance(0.4f);
-    ActionAlert* menu = shownMenu();
-    ASSERT_NE(menu, nullptr);
-    tap(entryOf(menu, ActionType::cancelLevel));
-    advance(0.5f);
-    auto* confirm = dynamic_cast<TextAlert*>(findAlert(scene_));
-    ASSERT_NE(confirm, nullptr);
-    advance(0.5f);
-    tap(centreOf(confirm->getOkButton()));
-    advance(0.5f);
-    ActionAlert* loseLife = shownMenu();
+    ActionAlert* loseLife = leaveAfterAWord();
     ASSERT_NE(loseLife, nullptr);
-    // Told apart from the pause menu by its entries: that one may have been freed at this very address.
-    ASSERT_NE(findEntry(loseLife, ActionType::restartLevel), nullptr);
-    ASSERT_EQ(findEntry(loseLife, ActionType::cancelLevel), nullptr) << "still the pause menu";
+    // The game menu has gone, and its place may hold the new menu: it is told by its entries.
+    ASSERT_FALSE(loseLife->getMenuItems().empty());
+    ASSERT_EQ(loseLife->getMenuItems().front()->getTag(), static_cast<int>(ActionType::restartLevel));
     ASSERT_TRUE(LivesManager::getInstance()->canPlay());
 
     // The menu moves up as it leaves: the go-home entry under it passes under the finger.

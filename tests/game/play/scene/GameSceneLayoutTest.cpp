@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/play/GameSceneLayout.h"
 
 namespace {
@@ -46,6 +48,28 @@ TEST(GameSceneLayout, TallSceneWithSafeAreaInsets) {
 TEST(GameSceneLayout, ShortSceneLowersTheBoardUnderTheTaskBar) {
     EXPECT_FLOAT_EQ(GameSceneLayout::make(320, 320, 0).gameFieldNode.y, 150);
     EXPECT_FLOAT_EQ(GameSceneLayout::make(320, 340, 0).gameFieldNode.y, 170);
+}
+
+TEST(GameSceneLayout, TheWordsLeftCounterMovesInAndShrinksOnlyAsFarAsItMust) {
+    // Between the board's frame, 2 round its cells, with a gap of 2, and the border offset from the edge.
+    const struct {
+        float w;
+        float counterWidth;
+        float x;
+        float scale;
+    } cases[] = {
+        {320, 52, 290.5f, 49.0f / 52},  // both ends bound: drawn smaller, centred between them
+        {320, 40, 293, 1},              // room enough at the layout's place
+        {330, 52, 299, 1},              // moved in from the edge, full size
+        {360, 52, 323, 1},              // untouched
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " wide, counter " + std::to_string(c.counterWidth));
+        const float preferred = GameSceneLayout::make(c.w, 480, 0).limitNode.x;
+        const LimitPanelFit fit = limitPanelFit(c.w, preferred, c.counterWidth);
+        EXPECT_FLOAT_EQ(fit.x, c.x);
+        EXPECT_FLOAT_EQ(fit.counterScale, c.scale);
+    }
 }
 
 TEST(GameSceneLayout, WordLineHintsAndTaskBar) {

@@ -11,6 +11,7 @@
 #include "game/app/ActionAlert.h"
 #include "game/app/AnimationUtils.h"
 #include "game/app/BaseButton.h"
+#include "game/app/Constants.h"
 #include "game/app/MoneyManager.h"
 #include "game/app/NodeTag.h"
 #include "game/app/SoundManager.h"
@@ -18,6 +19,7 @@
 #include "game/app/TimeUtils.h"
 #include "game/app/TipNodes.h"
 #include "game/app/UserDefaultsManager.h"
+#include "game/app/Widgets.h"
 #include "game/barriers/BarrierClasses.h"
 #include "game/barriers/CoverNode.h"
 #include "game/barriers/CoverSpreadLogic.h"
@@ -237,9 +239,18 @@ TEST_F(GameSceneTest, LostLevelOffersToContinueWithRisingPrices) {
     EXPECT_EQ(offer->getPriceLabel()->getString(), "20");
     EXPECT_EQ(eventsOf("Level").back().action, "lose");
 
-    // Too few rubies: nothing happens.
+    // Too few rubies: the message says so over the offer, which stays for a second try.
     offer->rubyCallback(offer);
-    EXPECT_NE(alertWithTag(NodeTag::failedLevelAlert), nullptr);
+    advance(0.4f);
+    TextAlert* shortOfRubies = notEnoughRubiesOnTop();
+    ASSERT_NE(shortOfRubies, nullptr);
+    EXPECT_EQ(alertWithTag(NodeTag::failedLevelAlert), offer);
+    EXPECT_EQ(eventsOf("Level").back().label, "continueForRuby");
+    EXPECT_TRUE(eventsOf("RubySpend").empty());
+    shortOfRubies->okPressed();
+    advance(0.6f);
+    EXPECT_EQ(topAlert(), offer);
+    EXPECT_FALSE(scene->isEnabled());
     MoneyManager::getInstance()->add(MoneyType::ruby, 70);
     offer->rubyCallback(offer);
     advance(0.6f);
@@ -292,10 +303,6 @@ namespace {
 
 using scene_testing::GameSceneTest;
 
-ActionAlert* shownMenu(engine::Node* scene) {
-    return dynamic_cast<ActionAlert*>(GameSceneTest::findAlert(scene));
-}
-
 std::vector<int> menuActions(ActionAlert* menu) {
     std::vector<int> actions;
     for (const auto& item : menu->getMenuItems())
@@ -309,14 +316,14 @@ TEST_F(GameSceneTest, GameMenuSwitchesSoundInPlaceAndCancelsTheLevel) {
     SoundManager::getInstance()->setSoundOn(false);
     scene->showGameMenu();
     advance(0.3f);
-    ActionAlert* menu = shownMenu(scene);
+    ActionAlert* menu = shownMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menuActions(menu), std::vector<int>({11, 12, 7}));
     menu->actionCallback(menu, ActionType::soundOff);
     EXPECT_TRUE(SoundManager::getInstance()->getSoundOn());
     EXPECT_EQ(menuActions(menu), std::vector<int>({10, 12, 7}));
     advance(0.3f);
-    EXPECT_EQ(shownMenu(scene), menu) << "the switches keep the menu open";
+    EXPECT_EQ(shownMenu(), menu) << "the switches keep the menu open";
 
     // Before the first press the level is left at once, without a question.
     menu->actionCallback(menu, ActionType::cancelLevel);
@@ -335,7 +342,7 @@ TEST_F(GameSceneTest, CancelAfterTheFirstPressAsksThenOffersTheLoseLifeMenu) {
     advance(2.5f);
     scene->showGameMenu();
     advance(0.3f);
-    ActionAlert* menu = shownMenu(scene);
+    ActionAlert* menu = shownMenu();
     ASSERT_NE(menu, nullptr);
     menu->actionCallback(menu, ActionType::cancelLevel);
     advance(0.4f);
@@ -345,7 +352,7 @@ TEST_F(GameSceneTest, CancelAfterTheFirstPressAsksThenOffersTheLoseLifeMenu) {
               LanguageManager::getString("GAME_CONFIRM_CANCEL_LEVEL_ALERT_TEXT"));
     confirm->okPressed();
     advance(0.4f);
-    ActionAlert* loseLife = shownMenu(scene);
+    ActionAlert* loseLife = shownMenu();
     ASSERT_NE(loseLife, nullptr);
     EXPECT_EQ(menuActions(loseLife), std::vector<int>({8, 9}));
     EXPECT_EQ(eventsOf("Level").back().action, "cancel");
@@ -446,10 +453,10 @@ TEST_F(GameSceneTest, BonusHintsOfTheWornSetAreUsedWithoutOwnedOnes) {
     EXPECT_EQ(scene->getCurrentWord(), "ca*");
     EXPECT_EQ(hints->bonusCount(HintType::anyLetter), 0);
     advance(0.3f);
-    EXPECT_EQ(shownMenu(scene), nullptr);
+    EXPECT_EQ(shownMenu(), nullptr);
     scene->hintPressed(hintButton(scene, HintType::anyLetter));
     advance(0.3f);
-    EXPECT_NE(shownMenu(scene), nullptr) << "with neither kind left the hints are offered for rubies";
+    EXPECT_NE(shownMenu(), nullptr) << "with neither kind left the hints are offered for rubies";
 }
 
 TEST_F(GameSceneTest, WordHintTypesItsTilesOneByOneThenEnablesTheScene) {
@@ -553,15 +560,32 @@ TEST_F(GameSceneTest, WordHintWithoutStockOffersToBuyHints) {
         HintManager::getInstance()->useHint(HintType::word);
     scene->hintPressed(hintButton(scene, HintType::word));
     advance(0.3f);
-    ActionAlert* menu = shownMenu(scene);
+    ActionAlert* menu = shownMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menuActions(menu), std::vector<int>({18, 19, 20}));
     MoneyManager::getInstance()->add(MoneyType::ruby, 5);
     menu->actionCallback(menu, ActionType::wordHintForRuby);
     EXPECT_EQ(HintManager::getInstance()->count(HintType::word), 1);
     EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), 0);
+    advance(0.2f);
+
+    // Too few rubies: the message says so over the menu, which stays for a purchase the rubies cover.
+    engine::AnalyticsPlugin::instance().clearRecords();
     menu->actionCallback(menu, ActionType::wordHintForRuby);
     EXPECT_EQ(HintManager::getInstance()->count(HintType::word), 1) << "too few rubies";
+    advance(0.4f);
+    TextAlert* shortOfRubies = notEnoughRubiesOnTop();
+    ASSERT_NE(shortOfRubies, nullptr);
+    ASSERT_EQ(eventsOf("Hint").size(), 1u);
+    EXPECT_EQ(eventsOf("Hint").back().action, "hintForRuby");
+    EXPECT_TRUE(eventsOf("RubySpend").empty());
+    shortOfRubies->okPressed();
+    advance(0.6f);
+    EXPECT_EQ(topAlert(), menu);
+    MoneyManager::getInstance()->add(MoneyType::ruby, 2);
+    menu->actionCallback(menu, ActionType::anyLetterHintForRuby);
+    EXPECT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), 0);
+    EXPECT_EQ(notEnoughRubiesOnTop(), nullptr);
 }
 
 TEST_F(GameSceneTest, WordTaskTipTypesItsWordWithItsOwnDisableRequest) {
@@ -847,6 +871,18 @@ TEST_F(GameSceneTest, TallSceneKeepsItsControlsInsideTheSafeArea) {
     EXPECT_EQ(scene->getGameFieldNode()->getPosition(), engine::Vec2(160, 320));
     EXPECT_EQ(scene->getHintNodeWorldPos(hintTypeAvailableHints().front()), engine::Vec2(298, 22 + 20));
     EXPECT_EQ(scene->getWorldPosForTip(GameTipType::enterWord), engine::Vec2(160, 320 - 192 - 32.3f));
+    // The words-left counter's panels end the border offset in from the right edge, clear of the board.
+    const std::vector<DigitCounterNode*>& digits = scene->getLimitCounter()->getDigits();
+    const auto panelBox = [](DigitCounterNode* digit) {
+        engine::Sprite* panel = digit->getPanelSprite();
+        const engine::Size size = panel->getContentSize();
+        const engine::Vec2 low = panel->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = panel->convertToWorldSpace({size.width, size.height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    EXPECT_LE(panelBox(digits.back()).maxX(), 320 - POS::BORDER_OFFSET + 0.01f);
+    EXPECT_GE(panelBox(digits.front()).minX(), 160 + 102 + 2 + POS::SHADOW_OFFSET - 0.01f);
+    EXPECT_LT(panelBox(digits.back()).maxY(), scene->getTaskNode()->getPositionY());
 }
 
 }  // namespace

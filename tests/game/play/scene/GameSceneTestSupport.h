@@ -8,9 +8,12 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/AssetPaths.h"
+#include "game/app/ActionAlert.h"
 #include "game/app/AnimationUtils.h"
+#include "game/app/ModalNode.h"
 #include "game/app/MoneyManager.h"
 #include "game/app/NodeTag.h"
+#include "game/app/TextAlert.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
 #include "game/play/GameNode.h"
@@ -29,6 +32,7 @@
 #include "tests/game/play/PlayTestSupport.h"
 #include "tests/game/support/PlainScene.h"
 #include "tests/game/support/VideoNetworks.h"
+#include "tests/game/ui/TopModalLayer.h"
 #include "tests/game/ui/UiTest.h"
 #include "tests/game/words/DictionaryTestSupport.h"
 
@@ -56,7 +60,10 @@ class GameSceneTest : public ui_testing::UiTest {
         UiTest::SetUp();
         const std::string built = QM_BUILT_ASSETS_DIR;
         std::filesystem::create_directories(root_.file("localization"));
-        std::filesystem::copy_file(built + "/localization/en.json", root_.file("localization/en.json"));
+        for (Language language : languageAllValues(LanguagePart::app)) {
+            const std::string texts = "localization/" + languageCode(language) + ".json";
+            std::filesystem::copy_file(built + "/" + texts, root_.file(texts));
+        }
         if (realDictionary()) {
             std::filesystem::create_directories(root_.file("database"));
             std::filesystem::copy_file(built + "/database/en.db", root_.file("database/en.db"));
@@ -177,6 +184,59 @@ class GameSceneTest : public ui_testing::UiTest {
         if (BaseAlert* alert = findAlert(scene_))
             alert->okPressed();
         advance(0.6f);
+    }
+
+    // The first menu shown over the scene, or null.
+    ActionAlert* shownMenu() const { return dynamic_cast<ActionAlert*>(findAlert(scene_)); }
+    // Where the menu's entry of the action stands, in world points.
+    static engine::Vec2 entryOf(ActionAlert* menu, ActionType action) {
+        for (const auto& item : menu->getMenuItems()) {
+            if (item->getTag() == static_cast<int>(action))
+                return item->getParent()->convertToWorldSpace(item->getPosition());
+        }
+        ADD_FAILURE() << "no entry " << static_cast<int>(action);
+        return {};
+    }
+    // Leaves the level after a word, as a player does: the word is entered, so the attempt costs a life, then
+    // the game menu's cancel-level entry is tapped and the question confirmed. The lose-life menu that comes
+    // up, or null.
+    ActionAlert* leaveAfterAWord() {
+        spellInColumn(2, "cat");
+        tap(worldCentreOf(scene_->getEnterButton()));
+        advance(2.5f);
+        if (!scene_->isLifeTaken())
+            return nullptr;
+        scene_->showGameMenu();
+        advance(0.4f);
+        ActionAlert* menu = shownMenu();
+        if (menu == nullptr)
+            return nullptr;
+        tap(entryOf(menu, ActionType::cancelLevel));
+        advance(0.5f);
+        auto* confirm = dynamic_cast<TextAlert*>(findAlert(scene_));
+        if (confirm == nullptr)
+            return nullptr;
+        advance(0.5f);
+        tap(worldCentreOf(confirm->getOkButton()));
+        advance(0.5f);
+        return shownMenu();
+    }
+    static engine::Vec2 worldCentreOf(engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    // The alert on top of the others, or null.
+    BaseAlert* topAlert() const {
+        ModalNode* layer = ui_testing::topModalLayer(scene_);
+        return layer != nullptr ? layer->getContentNode() : nullptr;
+    }
+    // The message that the rubies held are too few, when it is the alert on top; else null.
+    TextAlert* notEnoughRubiesOnTop() const {
+        auto* alert = dynamic_cast<TextAlert*>(topAlert());
+        if (alert == nullptr ||
+            alert->getTitleLabel()->getString() != LanguageManager::getString("NOT_ENOUGH_RUBIES_TITLE"))
+            return nullptr;
+        return alert;
     }
 
     BaseAlert* alertWithTag(NodeTag tag) {

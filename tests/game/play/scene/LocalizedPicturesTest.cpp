@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,10 +40,6 @@ class LocalizedPicturesTest : public game_testing::LevelPicturesTest<scene_testi
         LevelPicturesTest::SetUp();
         if (!gl_)
             return;
-        const std::string code = languageCode(GetParam().language);
-        std::filesystem::copy_file(std::string(QM_BUILT_ASSETS_DIR) + "/localization/" + code + ".json",
-                                   root_.file("localization/" + code + ".json"),
-                                   std::filesystem::copy_options::overwrite_existing);
         LanguageManager::getInstance()->setLanguage(GetParam().language, LanguagePart::app);
     }
 

@@ -33,6 +33,30 @@ TEST_F(BotPlaysLevelTest, TheBotClosesTheTaskAlertTypesTheHintEntersItAndLogsThe
     EXPECT_EQ(UserInfoManager::getInstance()->gameData()->getLevel(), 2);
 }
 
+// Without rubies of its own the bot still continues a lost level: it is given the price first, so the
+// not-enough-rubies message never stands in its way.
+TEST_F(BotPlaysLevelTest, TheBotContinuesALostLevelWithoutRubiesAndWinsIt) {
+    GameScene* scene = enterLevel(4);
+    ASSERT_EQ(MoneyManager::getInstance()->getCount(MoneyType::ruby), 0);
+    for (auto* task : tasks_)
+        task->hintWords = {"cat"};
+    tasks_[0]->reporting = {GameResult::wordCountLack};
+    spellInColumn(2, "cat");
+    scene->clearWord();
+    Walker::getInstance()->setup();
+    const int won = Walker::getInstance()->getFinishedLevels();
+    Walker::getInstance()->turnOn(true);
+    for (int second = 0; second < 20 && tasks_[0]->continues == 0; ++second) {
+        advance(1);
+        EXPECT_EQ(notEnoughRubiesOnTop(), nullptr);
+    }
+    ASSERT_EQ(tasks_[0]->continues, 1);
+    for (auto* task : tasks_)
+        task->completesOnWord = true;
+    advance(20);
+    EXPECT_EQ(Walker::getInstance()->getFinishedLevels(), won + 1);
+}
+
 TEST_F(BotPlaysLevelTest, LeavingTheLevelSwitchesTheBotOff) {
     enterLevel(1);
     Walker::getInstance()->setup();

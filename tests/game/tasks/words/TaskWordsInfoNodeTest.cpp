@@ -45,20 +45,23 @@ class TaskWordsInfoNodeTest : public ui_testing::UiTest {
     }
 };
 
+// The rows that show lengths stand higher, their numbers under the tiles clear of the widget's count.
 TEST_F(TaskWordsInfoNodeTest, EachKindHasItsRowCentredOnTheIcon) {
     const struct {
         TaskType kind;
         std::vector<Item> items;
         int variable;
         std::vector<float> xs;
+        float y = 0;
     } cases[] = {
         {TaskType::None, {}, -1, {}},
         {TaskType::LetterCount, {Item::Number}, -1, {0}},
         {TaskType::WordsMinLength,
          {Item::Number, Item::Dots, Item::Number, Item::Dots},
          2,
-         {-30, -10, 10, 30}},
-        {TaskType::WordsExactLength, {Item::Number, Item::Dots, Item::Number}, 2, {-20, 0, 20}},
+         {-30, -10, 10, 30},
+         4},
+        {TaskType::WordsExactLength, {Item::Number, Item::Dots, Item::Number}, 2, {-20, 0, 20}, 4},
         {TaskType::WordsContain, {Item::Dots, Item::Letter, Item::Dots}, 1, {-20, 0, 20}},
         {TaskType::WordsBeginWith, {Item::Letter, Item::Dots, Item::Blank}, -1, {-20, 0, 20}},
         {TaskType::WordsChain, {Item::Letter, Item::Dots, Item::Blank}, -1, {-20, 0, 20}},
@@ -76,7 +79,7 @@ TEST_F(TaskWordsInfoNodeTest, EachKindHasItsRowCentredOnTheIcon) {
         EXPECT_EQ(icon->getChildren().size(), c.items.size()) << "every tile is a child of the icon";
         for (size_t i = 0; i < icon->letterNodes.size(); ++i) {
             EXPECT_EQ(icon->letterNodes[i]->item, c.items[i]);
-            EXPECT_EQ(icon->letterNodes[i]->getPositionY(), 0);
+            EXPECT_EQ(icon->letterNodes[i]->getPositionY(), c.y);
         }
     }
 }
