@@ -29,10 +29,7 @@ class GameScenePicturesTest : public game_testing::LevelPicturesTest<scene_testi
     void closeTaskAlertAndTip() {
         pressOk();
         advance(0.4f);
-        if (auto* holder = dynamic_cast<TipHolderNode*>(
-                nodeFindChildByTagRecursive(scene_, nodeTagValue(NodeTag::tipHolder))))
-            holder->closeTip();
-        advance(0.5f);
+        closeTip();
     }
 
     engine::Image capture(const std::string& name) {

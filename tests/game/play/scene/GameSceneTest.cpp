@@ -531,10 +531,7 @@ TEST_F(GameSceneTest, AWordHintAnsweredAfterARestartGivesTheSceneBack) {
     EXPECT_NE(alertWithTag(NodeTag::wordHintFailedAlert), nullptr);
     while (findAlert(scene) != nullptr)
         pressOk();
-    if (auto* holder = dynamic_cast<TipHolderNode*>(
-            nodeFindChildByTagRecursive(scene, nodeTagValue(NodeTag::tipHolder))))
-        holder->closeTip();
-    advance(0.5f);
+    closeTip();
     EXPECT_TRUE(scene->isEnabled());
 }
 
@@ -641,10 +638,7 @@ TEST_F(RealDictionaryGameSceneTest, LevelPlaysFromCompositionToItsResult) {
     GameScene* scene = enterLevel(1);
     pressOk();
     advance(0.5f);
-    if (auto* holder = dynamic_cast<TipHolderNode*>(
-            nodeFindChildByTagRecursive(scene, nodeTagValue(NodeTag::tipHolder))))
-        holder->closeTip();
-    advance(0.5f);
+    closeTip();
     for (int c = 0; c < 6; ++c)
         ASSERT_EQ(scene->getColumns()[c].size(), 10u);
     const std::vector<BaseTask*> tasks = GamePlayManager::getInstance()->getTasks();

@@ -14,6 +14,7 @@
 #include "game/app/MoneyManager.h"
 #include "game/app/NodeTag.h"
 #include "game/app/TextAlert.h"
+#include "game/app/TipNodes.h"
 #include "game/app/UserDefaultsManager.h"
 #include "game/app/UserInfoManager.h"
 #include "game/play/GameNode.h"
@@ -242,6 +243,17 @@ class GameSceneTest : public ui_testing::UiTest {
     BaseAlert* alertWithTag(NodeTag tag) {
         engine::Node* found = nodeFindChildByTagRecursive(scene_, nodeTagValue(tag));
         return dynamic_cast<BaseAlert*>(found);
+    }
+
+    TipHolderNode* tipHolder() {
+        return dynamic_cast<TipHolderNode*>(
+            nodeFindChildByTagRecursive(scene_, nodeTagValue(NodeTag::tipHolder)));
+    }
+    // The tip on screen, if any, closed as a touch closes it, and gone.
+    void closeTip() {
+        if (TipHolderNode* holder = tipHolder())
+            holder->closeTip();
+        advance(0.5f);
     }
 
     // Writes the word onto the lowest tiles of column 0 and selects them by touch.

@@ -29,11 +29,12 @@ class LevelScreenPicturesTest : public game_testing::LanguagePicturesTest<scene_
         return game_testing::keepFrame(*gl_, QM_SCREENSHOT_DEFAULT_DIR,
                                        "level_" + scene + "_" + languageCode(GetParam()) + ".png");
     }
-    // Level 4 with its task alert closed.
+    // Level 4 with its task alert and its first tip closed.
     void playLevel() {
         enterLevel(4);
         pressOk();
         advance(0.5f);
+        closeTip();
     }
     static engine::Vec2 centreOf(const engine::Rect& box) { return {box.midX(), box.midY()}; }
     // The not-enough-rubies message on top, drawn over what it came over, which

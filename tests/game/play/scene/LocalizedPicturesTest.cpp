@@ -59,15 +59,6 @@ class LocalizedPicturesTest : public game_testing::LevelPicturesTest<scene_testi
         advance(scene_->getMaxFallDuration() + 0.6f + 0.6f);
         return dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
     }
-    TipHolderNode* tipHolder() {
-        return dynamic_cast<TipHolderNode*>(
-            nodeFindChildByTagRecursive(scene_, nodeTagValue(NodeTag::tipHolder)));
-    }
-    void closeTip() {
-        if (TipHolderNode* holder = tipHolder())
-            holder->closeTip();
-        advance(0.5f);
-    }
     std::string shownTip() {
         TipHolderNode* holder = tipHolder();
         auto* tip = holder ? dynamic_cast<TextTipNode*>(holder->getTip()) : nullptr;
