@@ -18,6 +18,20 @@ engine::Label* labelCreateShadowed(const std::string& text, float size) {
     return label;
 }
 
+namespace {
+
+// Lowers the label's font size by half points while its text is larger than it may be.
+template <typename TooLarge>
+void stepFontSizeDown(engine::Label* label, TooLarge tooLarge) {
+    float size = label->getFontSize();
+    while (tooLarge(label->getContentSize()) && size > 1) {
+        size -= 0.5f;
+        label->setFontSize(size);
+    }
+}
+
+}  // namespace
+
 void labelFitWidth(engine::Label* label, float width) {
     if (!label || width <= 0)
         return;
@@ -25,23 +39,15 @@ void labelFitWidth(engine::Label* label, float width) {
     if (wide <= width)
         return;
     // Text widths follow the size nearly in proportion; half-point steps take up what rounding leaves.
-    float size = label->getFontSize() * width / wide;
-    label->setFontSize(size);
-    while (label->getContentSize().width > width && size > 1) {
-        size -= 0.5f;
-        label->setFontSize(size);
-    }
+    label->setFontSize(label->getFontSize() * width / wide);
+    stepFontSizeDown(label, [width](engine::Size size) { return size.width > width; });
 }
 
 void labelFitHeight(engine::Label* label, float height) {
     if (!label || height <= 0)
         return;
     // A smaller size may also take a line less, so the size steps down by half points.
-    float size = label->getFontSize();
-    while (label->getContentSize().height > height && size > 1) {
-        size -= 0.5f;
-        label->setFontSize(size);
-    }
+    stepFontSizeDown(label, [height](engine::Size size) { return size.height > height; });
 }
 
 engine::Label* lableCreateHomeTitleLabel() {

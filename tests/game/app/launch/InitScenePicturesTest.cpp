@@ -49,13 +49,6 @@ class InitScenePicturesTest : public game_testing::LanguagePicturesTest<ui_testi
         advance(0.6f);
         return scene;
     }
-    // Where the frame changes when the node is hidden.
-    engine::Rect drawnRect(const engine::Image& frame, engine::Node* node) {
-        node->setVisible(false);
-        const engine::Rect drawn = game_testing::changedRect(frame, drawnFrame());
-        node->setVisible(true);
-        return drawn;
-    }
 };
 
 TEST_P(InitScenePicturesTest, EveryTipStaysOnTheScreenAndClearOfTheBar) {

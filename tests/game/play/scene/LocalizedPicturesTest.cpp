@@ -128,10 +128,7 @@ TEST_P(LocalizedPicturesTest, LostLevelWithTheVideoButton) {
     auto* alert = dynamic_cast<RubyAdAlert*>(alertWithTag(NodeTag::failedLevelAlert));
     ASSERT_NE(alert, nullptr);
     ASSERT_TRUE(alert->getAdButton()->isVisible());
-    const engine::Image frame = capture("lost_level_video");
-    alert->getAdBubble()->setVisible(false);
-    step(0);
-    const engine::Rect bubble = game_testing::changedRect(frame, gl_->readFrame());
+    const engine::Rect bubble = drawnRect(capture("lost_level_video"), alert->getAdBubble());
 
     // The bubble is drawn around its text, above its button, clear of the reason and the character's face.
     const engine::Size text = alert->getAdBubble()->getTextLabel()->getContentSize();
